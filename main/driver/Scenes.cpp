@@ -94,7 +94,7 @@ void RegisterLoadScreen(Session& session) {
 }
 
 // The main window as the shell composes it (SceneComposition.h), with vnt's links, the "main"
-// queue's league replay, the tabs from the layout and the game's badge task types.
+// queue's league overlays and the league rewards' claim, the tabs from the layout and the game's badge task types.
 void RegisterMain(Session& session) {
   Session* run = &session;
   Engine::SceneManager::RegisterScene("Main", [run](Engine::Scene& scene) {
@@ -106,7 +106,7 @@ void RegisterMain(Session& session) {
         scene, {.print = Print,
                 .links = VNT::Shell::MainLinks(),
                 .mainOverlays = {VNT::Shell::LeagueReplayOverlay(), VNT::Shell::PlayOffProgressionOverlay(),
-                                 VNT::Shell::LeagueWorldChampionOverlay()},
+                                 VNT::Shell::LeagueWorldChampionOverlay(), VNT::Shell::LeagueRewardOverlay()},
                 .giveTabs = [run](VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar) { GiveMainTabs(*run, tabs, bar); },
                 .badgeTasks = MakeBadgeTasks(),
                 .onLoadingScreenHidden = [run] {

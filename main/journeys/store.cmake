@@ -165,7 +165,7 @@ add_test(NAME vnt_journey_store_the_multistep_offers_first_video_buys_its_step_o
 set_tests_properties(vnt_journey_store_the_multistep_offers_first_video_buys_its_step_once_and_opens_the_next PROPERTIES TIMEOUT 600
                      ENVIRONMENT "VNT_REWARDED_VIDEO=watched")
 # The reward overview, opened from the tier overview: the first tab (what a match pays) empty, the
-# quick game's and the weekend league's season rewards by tier with their names and entities, the
+# league's ranks' one reward, the quick game's and the weekend league's season rewards by tier with their names and entities, the
 # tier picker's tiers, the close button back to the tier overview. It asks the server for nothing:
 # the catalogue is the content the start loaded.
 add_test(NAME vnt_journey_store_the_reward_overview_lists_each_modes_rewards_by_tier
@@ -176,5 +176,6 @@ add_test(NAME vnt_journey_store_the_reward_overview_lists_each_modes_rewards_by_
                  --lines 2 "button RewardOverview_Tab_WeekendLeague \"Weekend league\" (selected)"
                  --lines 1 "list Rewards 0 of 0 in view"
                  --lines 3 "image Emblem 'tier-5-small'"
+                 --lines 1 "button RewardOverview_Tab_LeagueRank \"League rank\" (selected)"
                  --lines 1 "screen stack: MainTab > TierOverview > RewardOverview")
 set_tests_properties(vnt_journey_store_the_reward_overview_lists_each_modes_rewards_by_tier PROPERTIES TIMEOUT 600)

@@ -10,6 +10,7 @@
 #include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
 #include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
+#include "game/packs/presentation/InventoryOverlayDefinitions.h"
 #include "game/players/screens/reveal/RosterRevealListTemplates.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/shop/presentation/StoreOverlayLink.h"
@@ -70,6 +71,15 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> PlayOffProgressionOverla
   auto definition = std::make_shared<VNT::Leagues::MatchPlayOffProgressionOverlayDefinition>();
   definition->_deeplink = Link("MatchPlayOffProgression", "vnt://matchplayoffprogression",
                                Engine::TypeOf<VNT::Leagues::MatchPlayOffProgressionView>(), Mode::OverCurrentContext);
+  return definition;
+}
+
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueRewardOverlay() {
+  auto definition = std::make_shared<VNT::Packs::RewardOverlayDefinition>();
+  definition->_tagFilter = std::make_shared<Orvex::Content::TagFilter>();
+  definition->_tagFilter->includes.push_back({.tags = {"League:Rank"}, .mustMatchEntireSet = false});
+  definition->_deeplink = Link("LeagueRewardClaim", "vnt://leaguerewardclaim", Engine::TypeOf<VNT::Leagues::LeagueRewardClaimView>(),
+                               Mode::OverCurrentContext);
   return definition;
 }
 

@@ -30,6 +30,9 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueWorldChampionOverl
 // The play-off progression overlay of the main queue: once per play-off week for a franchise still
 // in, its overlay ("MatchPlayOffProgression") over the main menu.
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> PlayOffProgressionOverlay();
+// The league's reward claim ("LeagueRewardClaim") while a reward of the league's ranks ("League:Rank")
+// waits: only those rewards load into it.
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueRewardOverlay();
 
 // The main tab screen's link to the store over other screens.
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink();

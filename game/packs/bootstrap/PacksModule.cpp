@@ -15,7 +15,7 @@
 #include "game/packs/presentation/PackScreenTemplates.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 #include "game/packs/presentation/RewardClaimScreens.h"
-#include "game/packs/presentation/RewardOverviewTemplate.h"
+#include "game/packs/presentation/RewardScreenTemplates.h"
 
 namespace VNT::Packs {
 
@@ -27,7 +27,7 @@ void PacksModule::AddTableEntries() {
 
 void PacksModule::RegisterTemplates() {
   RegisterPackScreenTemplates();
-  RegisterRewardOverviewTemplate();
+  RegisterRewardScreenTemplates();
 }
 
 void PacksModule::RegisterAssetTypes() {

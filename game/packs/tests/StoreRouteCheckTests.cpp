@@ -49,6 +49,8 @@
 #include "game/packs/presentation/PackOpen.h"
 #include "game/packs/presentation/PackOpenSelect.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
+#include "game/leagues/screens/presentation/LeagueSeasonEndPresenters.h"
+#include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
 #include "game/packs/presentation/ProductTrackScreen.h"
 #include "game/packs/presentation/RewardClaimScreens.h"
 #include "game/players/presentation/PlayerViewModel.h"
@@ -233,6 +235,29 @@ struct ReturnPresenter final : Shop::IExternalPurchaseRedirectPresenter, Quiet<S
   Loads& loads;
 };
 
+// The league claim's: the waiting rewards, then the season's result; a claim says what it sends.
+struct LeagueClaimPresenter final : Leagues::ILeagueRewardClaimPresenter, Quiet<Leagues::ILeagueRewardClaimView> {
+  explicit LeagueClaimPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override {
+    loads.lines.push_back("league rewards");
+    if (view) {
+      view->DidLoadRewards(rewards);
+      view->DidLoadData(result);
+    }
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> LoadDataFilteredAsync(std::shared_ptr<Content::TagFilter>) override { return LoadDataAsync(); }
+  Engine::Task<void> ClaimRewardsAsync(Progression::UserRewardsById claimed) override {
+    std::string ids;
+    for (const auto& [id, models] : claimed) ids += " " + std::to_string(id);
+    loads.lines.push_back("claim" + ids);
+    return Engine::CompletedTask();
+  }
+  Loads& loads;
+  Progression::UserRewardsById rewards;
+  Leagues::LeagueResultViewModelPtr result;
+};
+
 class NoTicks final : public Orvex::Core::ITimestampTicker {
  public:
   void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
@@ -281,6 +306,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
     container.RegisterSingleton<Shop::IProductTrackPresenter>(std::make_shared<TrackPresenter>(loads));
     container.RegisterSingleton<Shop::IExternalPurchaseRedirectPresenter>(std::make_shared<ReturnPresenter>(loads));
     container.RegisterSingleton<Shop::IEventShopPresenter>(eventShop);
+    container.RegisterSingleton<Leagues::ILeagueRewardClaimPresenter>(leagueClaim);
     // The overview's own presenter over a catalogue the cases fill, for a player in tier 2.
     container.RegisterSingleton<Progression::IRewardOverviewPresenter>(
         std::make_shared<Progression::RewardOverviewPresenter>(bus, rewards));
@@ -368,6 +394,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
 
   Loads loads;
   std::shared_ptr<Content::RewardViewModelCollection> rewards = std::make_shared<Content::RewardViewModelCollection>();
+  std::shared_ptr<LeagueClaimPresenter> leagueClaim = std::make_shared<LeagueClaimPresenter>(loads);
   std::shared_ptr<EventShopPresenter> eventShop = std::make_shared<EventShopPresenter>(loads);
   std::shared_ptr<ExperiencePresenter> experience;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
@@ -412,6 +439,7 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
        "event shop of 22"},
       {"the pack experience", Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(references->front())),
        "experience of 604"},
+      {"the league's reward claim", Engine::TypeOf<Leagues::ILeagueRewardClaimView>(), nullptr, "league rewards"},
       // Its own presenter builds it from the (here empty) catalogue at once: nothing to report.
       {"the reward overview", Engine::TypeOf<Progression::IRewardOverviewView>(), With("MatchMode", Orvex::Core::Value(std::int32_t{1})),
        nullptr},
@@ -479,6 +507,36 @@ TEST_F(StoreRouteCheckTest, TheRewardOverviewOpensOnTheTabItsCallerNamesAndLists
   view->_tabBarView->GetTabAtIndex<Orvex::UI::UITabBarButton>(3)->onClick.Raise();
   engine.RunFrames(3);
   EXPECT_EQ(ShownInList(*screen), (Lines{"Tier 3", "Coins"}));
+}
+
+TEST_F(StoreRouteCheckTest, TheLeagueClaimShowsTheWaitingRewardsAndTheSeasonsResultAndClaimsThem) {
+  auto reward = std::make_shared<Content::UserRewardViewModel>();
+  reward->id = 721;
+  reward->content = std::make_shared<Content::RewardViewModel>();
+  reward->content->result = 3;
+  auto coins = std::make_shared<Content::EntityReferenceViewModel>();
+  coins->typeId = 15;
+  coins->name = "CoinStackLarge";
+  reward->content->entities =
+      std::make_shared<std::vector<Content::EntityReferenceViewModelPtr>>(std::vector<Content::EntityReferenceViewModelPtr>{coins});
+  leagueClaim->rewards = Progression::UserRewardsById{{721, {reward}}};
+  leagueClaim->result = std::make_shared<Leagues::LeagueResultViewModel>();
+  leagueClaim->result->wins = 9;
+  leagueClaim->result->losses = 4;
+  leagueClaim->result->rank = 3;
+  auto* screen = Route(Engine::TypeOf<Leagues::ILeagueRewardClaimView>(), nullptr);
+  ASSERT_TRUE(screen);
+  auto view = screen->GetComponent<Leagues::LeagueRewardClaimView>();
+  ASSERT_TRUE(view && view->_canvasGroup && view->claimButton);
+  const Lines shown = Shown(*screen);
+  for (const char* text : {"Season rewards", "CoinStackLarge", "(9 \u2022 4)", "Claim"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text << " is not shown";
+  engine.Advance(2);
+  EXPECT_EQ(view->_canvasGroup->alpha(), 1) << "the appear sequence did not fade the result in";
+  loads.lines.clear();
+  view->claimButton->onClick.Raise();
+  engine.RunFrames(2);
+  EXPECT_EQ(loads.lines, (Lines{"claim 721"}));
 }
 
 // A malformed reward fails the whole build: the overview opens with its list empty, the log names

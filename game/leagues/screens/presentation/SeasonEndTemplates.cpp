@@ -43,8 +43,9 @@ TBinding& ResultText(LeagueResultBindableView& view, const char* name, Engine::G
   return BoundText<LeagueResultTextBindingWrapper, TBinding>(view, name, parent);
 }
 
-// One result: what a row of the list shows.
-LeagueResultBindableView* ResultParts(const char* name, Engine::GameObject* parent) {
+}  // namespace
+
+LeagueResultBindableView* LeagueResultParts(const char* name, Engine::GameObject* parent) {
   auto* view = Bindable<LeagueResultBindableView>(name, parent);
   auto* object = view->GetGameObject();
   ResultText<LeagueResultDateTextBinding>(*view, "Date", object);
@@ -76,15 +77,13 @@ LeagueResultBindableView* ResultParts(const char* name, Engine::GameObject* pare
   return view;
 }
 
-}  // namespace
-
 std::shared_ptr<Engine::GameObject> MakeLeagueResultListTemplate() {
   auto object = MakeScreenObject(kListKey);
   Stretch(*Engine::RectTransform::Of(object.get()));
   auto view = object->AddComponent<LeagueResultListView>();
   auto* templates = CellTemplates(object.get());
   auto row = Part("Row", templates)->AddComponent<LeagueResultCollectionViewCell>();
-  row->_bindableView = ResultParts("Result", row->GetGameObject());
+  row->_bindableView = LeagueResultParts("Result", row->GetGameObject());
   auto header = Part("Header", templates)->AddComponent<LeagueResultCollectionViewHeaderCell>();
   auto list = VerticalList<LeagueResultCollectionView>("List", object.get());
   list->Register<LeagueResultCollectionViewHeaderCell>(header, 1);

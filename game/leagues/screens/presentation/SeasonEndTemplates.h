@@ -11,6 +11,12 @@ class GameObject;
 
 namespace VNT::Leagues {
 
+class LeagueResultBindableView;
+
+// One league result `name` under `parent`, what a row of the list shows: its date, placing, final
+// rank, record and win percentage, the band's sprite and the win bar.
+LeagueResultBindableView* LeagueResultParts(const char* name, Engine::GameObject* parent);
+
 // A row per past league: its date, placing, final rank, record and win percentage, the band's
 // sprite and the win bar; the status text for the empty state. The back key closes it.
 std::shared_ptr<Engine::GameObject> MakeLeagueResultListTemplate();

@@ -108,9 +108,9 @@ std::shared_ptr<TCell> PlayableCell(const char* name, Engine::GameObject* templa
   return cell;
 }
 
-// A cell of the reward claim's list: the reward's amount and its entities' names (a pack's or a
-// currency's in the player's language).
-std::shared_ptr<Progression::UserRewardClaimCollectionViewCell> RewardCell(Engine::GameObject* templates) {
+}  // namespace
+
+std::shared_ptr<Progression::UserRewardClaimCollectionViewCell> UserRewardClaimCell(Engine::GameObject* templates) {
   auto object = Part("Reward", templates);
   auto cell = object->AddComponent<Progression::UserRewardClaimCollectionViewCell>();
   cell->_valueTextView = With<Orvex::UI::UITextView>("Amount", object.get());
@@ -132,8 +132,6 @@ std::shared_ptr<Progression::UserRewardClaimCollectionViewCell> RewardCell(Engin
   cell->_userRewardBindableView = userReward;
   return cell;
 }
-
-}  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRegisterTemplate() {
   auto object = MakeScreenObject("WeekendLeagueRegister");
@@ -232,7 +230,7 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRewardClaimTemplate() {
   view->_sliderView = slider;
   // The reached rank's rewards, side by side: each reward's amount and its entities by name.
   auto* templates = CellTemplates(object.get());
-  auto cell = RewardCell(templates);
+  auto cell = UserRewardClaimCell(templates);
   auto list = HorizontalList<Progression::UserRewardClaimCollectionView>("Rewards", object.get());
   list->Register<Progression::UserRewardClaimCollectionViewCell>(cell, 3);
   view->_collectionView = list.get();

@@ -11,8 +11,15 @@
 namespace Engine {
 class GameObject;
 }
+namespace VNT::Progression {
+class UserRewardClaimCollectionViewCell;
+}
 
 namespace VNT::Leagues {
+
+// A cell of a reward claim's list under `templates`: the reward's amount and its entities' names (a
+// pack's or a currency's in the player's language).
+std::shared_ptr<Progression::UserRewardClaimCollectionViewCell> UserRewardClaimCell(Engine::GameObject* templates);
 
 // The register content (the season's record and the register button buying the registration
 // with qualification points) and the registered content; the back key closes it.

@@ -1,8 +1,9 @@
-#include "game/packs/presentation/RewardOverviewTemplate.h"
+#include "game/packs/presentation/RewardScreenTemplates.h"
 
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizedString.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/collection-view/controls/UIDropdownCell.h"
@@ -10,16 +11,23 @@
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
 #include "framework/content/presentation/rewards/RewardBindings.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
+#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/tabbar/UITabBarButton.h"
 #include "game/content/presentation/Tiers.h"
+#include "game/leagues/screens/presentation/LeagueResultBindings.h"
+#include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
+#include "game/leagues/screens/presentation/SeasonEndTemplates.h"
 #include "game/leagues/screens/presentation/TileTemplateParts.h"
+#include "game/leagues/screens/presentation/WeekendLeagueTemplates.h"
 #include "game/navigation/MainTabBarView.h"
 #include "game/navigation/TierDropdown.h"
+#include "game/packs/presentation/LeagueRewardClaimViewController.h"
 #include "game/packs/presentation/RewardClaimScreens.h"
+#include "game/progression/presentation/UserRewardClaimCollectionView.h"
 #include "game/shop/presentation/ShopCellTemplates.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/BindingParts.h"
@@ -35,6 +43,8 @@ namespace {
 constexpr const char* kTable = "Tiers";
 constexpr const char* kKey = "RewardOverview";
 constexpr const char* kUrl = "vnt://rewardoverview";
+constexpr const char* kLeagueClaimKey = "LeagueRewardClaim";
+constexpr const char* kLeagueClaimUrl = "vnt://leaguerewardclaim";
 // The tier levels there are (level 1 the top tier): the dropdown's rows and the headers' pool.
 constexpr int kTiers = 10;
 constexpr int kRows = 12;
@@ -153,14 +163,62 @@ std::shared_ptr<Engine::GameObject> MakeRewardOverviewTemplate() {
   return object;
 }
 
-void RegisterRewardOverviewTemplate() {
-  Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(kKey, [] {
-    auto screen = MakeRewardOverviewTemplate();
-    screen->SetActive(true);
-    return screen;
-  });
-  AddMainLink(MakeLink(kKey, kUrl, Engine::TypeOf<RewardOverviewView>(),
-                       Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext));
+std::shared_ptr<Engine::GameObject> MakeLeagueRewardClaimTemplate() {
+  using namespace Leagues::TileParts;
+  auto object = MakeScreenObject(kLeagueClaimKey);
+  Stretch(*Engine::RectTransform::Of(object.get()));
+  auto view = object->AddComponent<Leagues::LeagueRewardClaimView>();
+  auto* title = LocalizedText("Title", object.get(), "League", "League_RewardClaim_Title");
+  // The season's result, hidden until its appear sequence starts a second after the load.
+  auto result = Part("Result", object.get());
+  view->_canvasGroup = result->AddComponent<Engine::CanvasGroup>();
+  view->_leagueResultBindableView = Leagues::LeagueResultParts("League", result.get())->SharedAs<Leagues::LeagueResultBindableView>();
+  view->_appearAllSequenceController = TimedSequence(result.get(), "AppearAll", 0.3f);
+  // The waiting rewards side by side: each reward's amount and its entities by name.
+  auto cell = Leagues::UserRewardClaimCell(CellTemplates(object.get()));
+  auto list = HorizontalList<Progression::UserRewardClaimCollectionView>("Rewards", object.get());
+  list->Register<Progression::UserRewardClaimCollectionViewCell>(cell, 3);
+  view->collectionView = list.get();
+  auto* claim = MakeTitledButton("Claim", object.get());
+  auto caption = claim->_titleTextView->GetGameObject()->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  caption->_target = claim->_titleTextView.get();
+  caption->SetStringReference(Engine::LocalizedString("League", "League_RewardClaim_Claim"));
+  view->claimButton = claim;
+  object->AddComponent<LeagueRewardClaimViewController>()->view = view;
+  MakeTouchable(*object);
+  // After MakeTouchable, which stretched every part: the bands of the screen, the rewards running
+  // right from their content's left edge.
+  Band(*Engine::RectTransform::Of(title->GetGameObject()), 0.88f, 1);
+  Band(*Engine::RectTransform::Of(result.get()), 0.6f, 0.88f);
+  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0.16f, 0.6f);
+  Band(*Engine::RectTransform::Of(claim->GetGameObject()), 0, 0.16f);
+  if (auto* content = list->scrollView->content.get()) LeftToRight(*content);
+  return object;
+}
+
+void RegisterRewardScreenTemplates() {
+  using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+  struct Screen {
+    const char* key;
+    const char* url;
+    std::shared_ptr<Engine::GameObject> (*make)();
+    Engine::TypeId type;
+  };
+  const Screen screens[] = {
+      {kKey, kUrl, &MakeRewardOverviewTemplate, Engine::TypeOf<RewardOverviewView>()},
+      {kLeagueClaimKey, kLeagueClaimUrl, &MakeLeagueRewardClaimTemplate, Engine::TypeOf<Leagues::LeagueRewardClaimView>()},
+  };
+  Orvex::Presentation::ViewTypeRegistry::Register<Leagues::LeagueRewardClaimView, Leagues::ILeagueRewardClaimView,
+                                                  Progression::IRewardClaimView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<LeagueRewardClaimViewController>();
+  for (const auto& screen : screens) {
+    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(screen.key, [make = screen.make] {
+      auto made = make();
+      made->SetActive(true);
+      return made;
+    });
+    AddMainLink(MakeLink(screen.key, screen.url, screen.type, Mode::OverCurrentContext));
+  }
 }
 
 }  // namespace VNT::Packs
