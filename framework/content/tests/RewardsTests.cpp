@@ -132,7 +132,7 @@ TEST_F(RewardsTest, ByTagsKeepsTheSegmentedRewardsCarryingEveryTag) {
     std::vector<std::int64_t> expected;
   };
   const Case cases[] = {
-      {{}, {10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 49, 61, 62, 63, 64, 65, 66, 67}},
+      {{}, {10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 49, 50, 61, 62, 63, 64, 65, 66, 67}},
       {{"Objective:Tier"}, {10, 11, 13, 14, 15, 62}},
       {{"League:Joined"}, {16}},
       {{"Tier:3", "Season:Points", "MatchMode:2"}, {17, 18, 19, 20}},

@@ -174,7 +174,7 @@ TEST_F(Inventories, EveryAccountStartsWithTheDataSetsItemsAndChangesAlone) {
   EXPECT_EQ(State("bob"), start);
   // One account's segmentation hides one waiting reward from the catalogue.
   auto ids = nlohmann::json::parse(Get("/api/v1/contentids/active", bob)->body)["activeIds"]["rewards"];
-  EXPECT_EQ(ids, nlohmann::json::array({10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 49, 61, 62, 63, 64, 65, 66, 67}));
+  EXPECT_EQ(ids, nlohmann::json::array({10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 49, 50, 61, 62, 63, 64, 65, 66, 67}));
 }
 
 TEST_F(Inventories, AReadyPlayerOwnsTheExtraPacksItsRecordNames) {

@@ -121,7 +121,7 @@ TEST_F(DefinitionDataTest, EveryCollectionHasAFallbackAndThePreloadGroupMapsEver
   EXPECT_EQ(ids(Get<ICollectibleViewModelCollection>()), (std::vector<std::int64_t>{41, 42, 43}));
   EXPECT_EQ(ids(Get<IConsumableViewModelCollection>()), (std::vector<std::int64_t>{11, 12, 13, 14, 15, 16, 17, 60, 660, 661, 662, 61, 18}));
   EXPECT_EQ(ids(Get<IPackViewModelCollection>()), (std::vector<std::int64_t>{77, 78, 79, 13, 13612, 700}));
-  EXPECT_EQ(ids(Get<IRewardViewModelCollection>()), (std::vector<std::int64_t>{10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 49, 61, 62, 63, 64, 65, 66, 67}));  // 12 is hidden
+  EXPECT_EQ(ids(Get<IRewardViewModelCollection>()), (std::vector<std::int64_t>{10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 49, 50, 61, 62, 63, 64, 65, 66, 67}));  // 12 is hidden
 
   // Each item has its own definition, not the fallback.
   for (const auto& viewModel : *Get<ICollectibleViewModelCollection>()) EXPECT_EQ(viewModel->definition->id, viewModel->id);
