@@ -15,7 +15,6 @@
 #include "game/packs/presentation/PackScreenTemplates.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 #include "game/packs/presentation/RewardClaimScreens.h"
-#include "game/packs/presentation/RewardScreenTemplates.h"
 
 namespace VNT::Packs {
 
@@ -25,10 +24,7 @@ void PacksModule::AddTableEntries() {
       Orvex::Content::VNTEntityType::Pack, container.Resolve<IPackAssignFromUserEntityReferenceAction>());
 }
 
-void PacksModule::RegisterTemplates() {
-  RegisterPackScreenTemplates();
-  RegisterRewardScreenTemplates();
-}
+void PacksModule::RegisterTemplates() { RegisterPackScreenTemplates(); }
 
 void PacksModule::RegisterAssetTypes() {
   RegisterPackOverlayAssetTypes();

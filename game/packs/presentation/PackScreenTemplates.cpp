@@ -24,6 +24,7 @@
 #include "framework/ui/components/UIButton.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
+#include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
 #include "game/packs/experience/presentation/PackExperienceScreen.h"
 #include "game/packs/presentation/DraftScreen.h"
 #include "game/packs/presentation/EntityReferenceClaimViewController.h"
@@ -31,6 +32,8 @@
 #include "game/packs/presentation/PackOpenScreen.h"
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/ProductTrackScreen.h"
+#include "game/packs/presentation/RewardClaimScreens.h"
+#include "game/packs/presentation/RewardScreenTemplates.h"
 #include "game/packs/presentation/bindings/PackBindings.h"
 #include "game/players/presentation/PlayerBindableView.h"
 #include "game/players/presentation/PlayerDefinitionCollections.h"
@@ -456,6 +459,9 @@ void RegisterPackScreenTemplates() {
       {"ProductTrack", "vnt://producttrack", &MakeProductTrackTemplate, Engine::TypeOf<ProductTrackView>()},
       // A granted pack or player under "UserEntityReference", revealed and assigned.
       {"PackExperience", "vnt://packexperience", &MakePackExperienceTemplate, Engine::TypeOf<PackExperienceView>()},
+      // What the match modes pay by tier, and the league's claim of the season's rewards.
+      {"RewardOverview", "vnt://rewardoverview", &MakeRewardOverviewTemplate, Engine::TypeOf<RewardOverviewView>()},
+      {"LeagueRewardClaim", "vnt://leaguerewardclaim", &MakeLeagueRewardClaimTemplate, Engine::TypeOf<Leagues::LeagueRewardClaimView>()},
   };
   RegisterPackOpenViewTypes();
   RegisterPackAssignViewTypes();

@@ -10,7 +10,8 @@
 // ("ProductTrack": a row of days, one cell template per kind of day with its claim, store and
 // currency buttons) and the pack experience ("PackExperience": its spinner, skip button and appear
 // sequence, the reveal step over the walk-outs of a definition built in code, and the assign step's
-// continue button and list, one cell template per kind). Each is registered with its main link.
+// continue button and list, one cell template per kind), and the reward overview and the league's
+// reward claim (RewardScreenTemplates.h). Each is registered with its main link.
 // The makers return the screen inactive, for a context set before it wakes; the
 // registered templates are instantiated awake.
 #include <memory>
@@ -31,7 +32,7 @@ std::shared_ptr<Engine::GameObject> MakePackExperienceTemplate();
 // The experience's walk-outs under "PackExperienceWalkOutDefinition", made at the first reveal.
 void RegisterPackExperienceWalkOutDefinition();
 
-// Registers the seven under their keys and adds their links to the main router's.
+// Registers the nine under their keys and adds their links to the main router's.
 void RegisterPackScreenTemplates();
 
 }  // namespace VNT::Packs

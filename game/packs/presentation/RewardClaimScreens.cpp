@@ -225,6 +225,8 @@ void RegisterRewardClaimScreenViewTypes() {
   ViewTypeRegistry::Register<TierUpRewardClaimViewController>();
   ViewTypeRegistry::Register<RewardOverviewView, Progression::IRewardOverviewView>();
   ViewTypeRegistry::Register<RewardOverviewViewController>();
+  ViewTypeRegistry::Register<Leagues::LeagueRewardClaimView, Leagues::ILeagueRewardClaimView, Progression::IRewardClaimView>();
+  ViewTypeRegistry::Register<LeagueRewardClaimViewController>();
 }
 
 }  // namespace VNT::Packs

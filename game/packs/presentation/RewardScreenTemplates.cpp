@@ -1,6 +1,5 @@
 #include "game/packs/presentation/RewardScreenTemplates.h"
 
-#include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,7 +10,6 @@
 #include "framework/content/presentation/entities/EntityReferenceBindableViews.h"
 #include "framework/content/presentation/rewards/RewardBindings.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
-#include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
@@ -31,7 +29,6 @@
 #include "game/shop/presentation/ShopCellTemplates.h"
 #include "game/ui/buttons/BaseButton.h"
 #include "game/ui/templates/BindingParts.h"
-#include "game/ui/templates/ScreenLinks.h"
 #include "game/ui/templates/TemplateParts.h"
 
 namespace VNT::Packs {
@@ -42,9 +39,7 @@ namespace {
 
 constexpr const char* kTable = "Tiers";
 constexpr const char* kKey = "RewardOverview";
-constexpr const char* kUrl = "vnt://rewardoverview";
 constexpr const char* kLeagueClaimKey = "LeagueRewardClaim";
-constexpr const char* kLeagueClaimUrl = "vnt://leaguerewardclaim";
 // The tier levels there are (level 1 the top tier): the dropdown's rows and the headers' pool.
 constexpr int kTiers = 10;
 constexpr int kRows = 12;
@@ -70,17 +65,7 @@ std::shared_ptr<RewardOverviewCollectionViewCell> RewardRow(Engine::GameObject* 
   auto* name = Bound<Orvex::Content::RewardLocalizedTextBindingWrapper, Orvex::Content::RewardNameLocalizedTextBinding,
                      Orvex::UI::LocalizeStringEvent>("Name", reward->GetGameObject(), *reward);
   name->_target = name->GetGameObject()->AddComponent<Orvex::UI::UITextView>().get();
-  auto entities = Part("Entities", reward->GetGameObject());
-  auto row = entities->AddComponent<Orvex::Content::EntityReferencesBindableView>();
-  for (const char* slotName : {"Entity1", "Entity2", "Entity3"}) {
-    auto part = Part(slotName, entities.get());
-    auto slot = part->AddComponent<Orvex::Content::EntityReferenceBindableView>();
-    auto entityName = part->AddComponent<Shop::Templates::EntityNameView>();
-    entityName->_text = part->AddComponent<Orvex::UI::UITextView>().get();
-    slot->_bindableViews.push_back(entityName);
-    row->_bindableViews.push_back(slot);
-  }
-  reward->_entityReferencesBindableView = row;
+  reward->_entityReferencesBindableView = Shop::Templates::EntityNames(reward->GetGameObject());
   cell->_rewardBindableView = reward;
   return cell;
 }
@@ -194,31 +179,6 @@ std::shared_ptr<Engine::GameObject> MakeLeagueRewardClaimTemplate() {
   Band(*Engine::RectTransform::Of(claim->GetGameObject()), 0, 0.16f);
   if (auto* content = list->scrollView->content.get()) LeftToRight(*content);
   return object;
-}
-
-void RegisterRewardScreenTemplates() {
-  using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
-  struct Screen {
-    const char* key;
-    const char* url;
-    std::shared_ptr<Engine::GameObject> (*make)();
-    Engine::TypeId type;
-  };
-  const Screen screens[] = {
-      {kKey, kUrl, &MakeRewardOverviewTemplate, Engine::TypeOf<RewardOverviewView>()},
-      {kLeagueClaimKey, kLeagueClaimUrl, &MakeLeagueRewardClaimTemplate, Engine::TypeOf<Leagues::LeagueRewardClaimView>()},
-  };
-  Orvex::Presentation::ViewTypeRegistry::Register<Leagues::LeagueRewardClaimView, Leagues::ILeagueRewardClaimView,
-                                                  Progression::IRewardClaimView>();
-  Orvex::Presentation::ViewTypeRegistry::Register<LeagueRewardClaimViewController>();
-  for (const auto& screen : screens) {
-    Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>(screen.key, [make = screen.make] {
-      auto made = make();
-      made->SetActive(true);
-      return made;
-    });
-    AddMainLink(MakeLink(screen.key, screen.url, screen.type, Mode::OverCurrentContext));
-  }
 }
 
 }  // namespace VNT::Packs

@@ -8,8 +8,8 @@
 // - the league's reward claim ("LeagueRewardClaim" at "vnt://leaguerewardclaim"): the season's
 //   result (placing, rank, record, win bar), which its appear sequence fades in, the waiting rewards
 //   side by side (amount and entities' names) and the claim button.
-// The makers return the screens inactive, for a context set before they wake; the registered
-// templates are instantiated awake.
+// The makers return the screens inactive, for a context set before they wake; the pack screens'
+// registration (PackScreenTemplates.h) registers them with the others.
 #include <memory>
 
 namespace Engine {
@@ -20,7 +20,5 @@ namespace VNT::Packs {
 
 std::shared_ptr<Engine::GameObject> MakeRewardOverviewTemplate();
 std::shared_ptr<Engine::GameObject> MakeLeagueRewardClaimTemplate();
-// Registers them under their keys and adds their links to the main router's.
-void RegisterRewardScreenTemplates();
 
 }  // namespace VNT::Packs

@@ -67,6 +67,20 @@ void EntityNameView::Bind(std::shared_ptr<Orvex::Content::EntityReferenceViewMod
   if (auto* text = _text.get()) text->SetText(reference ? NameOf(*reference) : std::string());
 }
 
+std::shared_ptr<Orvex::Content::EntityReferencesBindableView> EntityNames(Engine::GameObject* parent) {
+  auto entities = UI::Templates::Part("Entities", parent);
+  auto row = entities->AddComponent<Orvex::Content::EntityReferencesBindableView>();
+  for (const char* name : {"Entity1", "Entity2", "Entity3"}) {
+    auto part = UI::Templates::Part(name, entities.get());
+    auto slot = part->AddComponent<Orvex::Content::EntityReferenceBindableView>();
+    auto entityName = part->AddComponent<EntityNameView>();
+    entityName->_text = part->AddComponent<Orvex::UI::UITextView>().get();
+    slot->_bindableViews.push_back(entityName);
+    row->_bindableViews.push_back(slot);
+  }
+  return row;
+}
+
 void ProductName(Orvex::Economy::ProductBindableView& product) {
   // The row of one slot, its kind view and its text on one part.
   auto name = UI::Templates::Part("Name", product.GetGameObject());

@@ -46,6 +46,10 @@ class EntityNameView final : public Orvex::UI::UIView, public Orvex::Content::IE
   void Bind(std::shared_ptr<Orvex::Content::EntityReferenceViewModel> reference) override;
 };
 
+// A row "Entities" under `parent` of three entity slots ("Entity1" to "Entity3"), each showing its
+// entity's name: a reward's few entities.
+std::shared_ptr<Orvex::Content::EntityReferencesBindableView> EntityNames(Engine::GameObject* parent);
+
 // Under `product`'s view: the "Name" of its first entity (hidden for a product without one).
 void ProductName(Orvex::Economy::ProductBindableView& product);
 

@@ -116,18 +116,8 @@ std::shared_ptr<Progression::UserRewardClaimCollectionViewCell> UserRewardClaimC
   cell->_valueTextView = With<Orvex::UI::UITextView>("Amount", object.get());
   auto* userReward = Bindable<Orvex::Content::UserRewardBindableView>("UserReward", object.get());
   auto reward = Part("Reward", userReward->GetGameObject())->AddComponent<Orvex::Content::RewardBindableView>();
-  auto entities = Part("Entities", reward->GetGameObject());
-  auto row = entities->AddComponent<Orvex::Content::EntityReferencesBindableView>();
   // A step's reward holds a few entities: a slot each, its name on its own part.
-  for (const char* name : {"Entity1", "Entity2", "Entity3"}) {
-    auto part = Part(name, entities.get());
-    auto slot = part->AddComponent<Orvex::Content::EntityReferenceBindableView>();
-    auto entityName = part->AddComponent<Shop::Templates::EntityNameView>();
-    entityName->_text = part->AddComponent<Orvex::UI::UITextView>().get();
-    slot->_bindableViews.push_back(entityName);
-    row->_bindableViews.push_back(slot);
-  }
-  reward->_entityReferencesBindableView = row;
+  reward->_entityReferencesBindableView = Shop::Templates::EntityNames(reward->GetGameObject());
   userReward->_rewardBindableView = reward;
   cell->_userRewardBindableView = userReward;
   return cell;
