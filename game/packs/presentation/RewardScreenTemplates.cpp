@@ -1,5 +1,8 @@
 #include "game/packs/presentation/RewardScreenTemplates.h"
 
+#include <exception>
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/text/LocalizedString.h"
 #include "engine/ui/CanvasGroup.h"
