@@ -4,7 +4,8 @@
 # Games identity; league 19 in its first week after the final, its franchise still in): the final's
 # replay first (skipped to its report, closed by the back key), then the celebration over the Home
 # page with the owner's and the franchise's names as the stand-in keeps them; its close, live once
-# the celebration has ended, takes it away. A second start in the same folder shows neither again.
+# the celebration has ended, takes it away; the league's grid then shows the ended tile with the
+# title won, which opens the standings. A second start in the same folder shows neither again.
 # Nothing of the account changes.
 add_test(NAME vnt_journey_league_season_end_world_champion_once_after_the_final
          COMMAND bash -c "dir='${CMAKE_CURRENT_BINARY_DIR}/run-journey-league-season-end-world-champion'; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/league-season-end-world-champion.vnt' --check seasonend || exit 1; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/league-season-end-world-champion-once.vnt' --keep --check seasonend --lines 0 'LeagueWorldChampion' --lines 1 'main menu started: '")

@@ -1,19 +1,23 @@
 """The league tab's journeys against what the stand-in holds: the invite overlay shows its title and
 button, and the one invitation it shares is a league invite link naming the signed-in user, a token
 the server issued (not the stand-in for none) and the league the stand-in keeps the franchise in;
-the matchmaking screen of a franchise in no league shows the tier of its kept points and no league;
-the play-off progression overlay names the kept franchise of the signed-in finalist and another
-franchise as the upcoming match, and the finalist stays in its league. None changes a league at the
-stand-in."""
+the ready player's league grid counts the data set's past results on its history tile and lists
+them, newest first, and its rewards button opens the league rank tab; the league guest joins one
+new league through the grid's join tile, alone in it, and its matchmaking screen shows the tier of
+its kept points and opens the matches tab; the play-off progression overlay names the kept
+franchise of the signed-in finalist and another franchise as the upcoming match, and the finalist
+stays in its league. Only the join changes a league at the stand-in."""
 import json
 import os
 import re
+import time
 from urllib.parse import parse_qsl, urlsplit
 
 from kept import ready_account
 from shown import screens, walk
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "standin")
+READY = "ready-player"  # the data set's player in league 12, with past league results
 GUEST = "league-guest"  # the data set's player whose franchise is in no league
 FINALIST = "finalist-player"  # the data set's player in a conference championship
 
@@ -64,15 +68,63 @@ def by_username(state, name):
     return found[0] if len(found) == 1 else None
 
 
-def matchmaking_problems(before, after, out):
+def selected_tab(out):
+    """The reward overview's selected tab, as last shown."""
+    shown = screens(out, "RewardOverview")
+    if not shown:
+        return None
+    tabs = [e.get("name") for e in walk(shown[-1]) if e.get("selected") and (e.get("name") or "").startswith("RewardOverview_Tab_")]
+    return tabs[0] if len(tabs) == 1 else tabs
+
+
+def data_set_results(username):
+    """The ranks of the data set's past league results of `username`."""
+    with open(os.path.join(DATA, "server", "leagues.json"), encoding="utf-8") as f:
+        entry = next((r for r in json.load(f)["results"] if r["username"] == username), {})
+    return entry.get("ranks", [])
+
+
+def tile_counts(grid):
+    shown = {e.get("path"): e.get("text") for e in walk(grid)}
+    return [shown.get(f"LeagueGrid/Tiles/LeagueResult/Content/{part}/Count")
+            for part in ("WorldChampionships", "PlayOffs", "Leagues")]
+
+
+def grid_problems(before, after, out):
     found = []
-    guest = by_username(after, GUEST)
-    if guest is None:
-        return [f"the stand-in keeps no account {GUEST!r}"]
-    if guest.get("leagueId") is not None:
-        found.append(f"the guest is kept in league {guest.get('leagueId')}, not in none")
-    screen = screens(out, "LeagueMatchMaking")[0]
-    points = guest.get("franchise", {}).get("tierPoints", 0)
+    ranks = data_set_results(READY)
+    expected = [str(sum(r == 1 for r in ranks)), str(sum(r < 15 for r in ranks)), str(len(ranks))]
+    counts = tile_counts(screens(out, "LeagueGrid")[0])
+    if counts != expected:
+        found.append(f"the history tile counts {counts}, not {expected} as the data set's results give them")
+    lists = screens(out, "LeagueResultList")
+    if not lists:
+        found.append("the results list was not shown")
+    else:
+        rows = [e for e in walk(lists[0]) if e.get("kind") == "cell"]
+        shown = {e.get("path"): e.get("text") for e in walk(lists[0])}
+        row_ranks = sorted(int(shown.get(f"{r.get('path')}/Result/Rank") or 0) for r in rows)
+        if row_ranks != sorted(ranks):
+            found.append(f"the results list shows the ranks {row_ranks}, not the data set's {sorted(ranks)}")
+        dates = [time.strptime(shown.get(f"{r.get('path')}/Result/Date") or "1/1/1970", "%m/%d/%Y") for r in rows]
+        if dates != sorted(dates, reverse=True):
+            found.append("the results list is not newest first")
+    tab = selected_tab(out)
+    if tab != "RewardOverview_Tab_LeagueRank":
+        found.append(f"the grid's rewards button opened the reward overview on {tab!r}, not the league rank tab")
+    account = ready_account(after, found, "after the grid")
+    earlier = ready_account(before, [], "before the grid") if before is not None else None
+    if account is not None and earlier is not None and account.get("leagueId") != earlier.get("leagueId"):
+        found.append("the ready player's league changed")
+    if before is not None and leagues(before) != leagues(after):
+        found.append("walking the grid changed the leagues the stand-in keeps")
+    return found
+
+
+def tier_problems(screen, account):
+    """The matchmaking screen's tier against the tier of the account's kept points."""
+    found = []
+    points = account.get("franchise", {}).get("tierPoints", 0)
     with open(os.path.join(DATA, "get", "api", "v1", "content", "tiers.json"), encoding="utf-8") as f:
         level = next((t["level"] for t in json.load(f) if t["minPoints"] <= points < t["maxPoints"]), None)
     shown = {e.get("path"): e for e in walk(screen)}
@@ -81,10 +133,33 @@ def matchmaking_problems(before, after, out):
         found.append(f"the screen's tier emblem is {emblem!r}; the kept {points} tier points are tier {level}")
     if shown.get("LeagueMatchMaking/Tier/Level", {}).get("text") != str(level):
         found.append(f"the screen's tier level is not {level}")
-    if any((path or "").startswith("LeagueMatchMaking/League") for path in shown):
-        found.append("the screen shows a league's countdown for a franchise in no league")
-    if before is not None and leagues(before) != leagues(after):
-        found.append("opening the matchmaking screen changed the leagues the stand-in keeps")
+    return found
+
+
+def join_problems(before, after, out):
+    found = []
+    guest = by_username(after, GUEST)
+    if guest is None:
+        return [f"the stand-in keeps no account {GUEST!r}"]
+    earlier = by_username(before, GUEST) if before is not None else None
+    if earlier is not None and earlier.get("leagueId") is not None:
+        found.append(f"the guest was in league {earlier.get('leagueId')} before the journey")
+    league = guest.get("leagueId")
+    kept = leagues(after)
+    if league is None:
+        found.append("the guest is kept in no league after the join")
+    elif before is not None and league in leagues(before):
+        found.append(f"the guest joined the league {league} that was kept before, not a new one")
+    elif kept.get(league) != [guest.get("franchise", {}).get("id")]:
+        found.append(f"the new league {league} holds {kept.get(league)}, not the guest's franchise alone")
+    shown = screens(out, "LeagueMatchMaking")
+    if not shown:
+        found.append("the matchmaking screen was not shown")
+    else:
+        found += tier_problems(shown[0], guest)
+    tab = selected_tab(out)
+    if tab != "RewardOverview_Tab_Matches":
+        found.append(f"the matchmaking screen opened the reward overview on {tab!r}, not the matches tab")
     return found
 
 
@@ -112,6 +187,8 @@ def problems(before, after, out):
         return progression_problems(before, after, out)
     if '"screen":"LeagueInvite"' in out:
         return invite_problems(before, after, out)
-    if '"screen":"LeagueMatchMaking"' in out:
-        return matchmaking_problems(before, after, out)
+    if '"screen":"LeagueJoin"' in out or '"screen":"LeagueMatchMaking"' in out:
+        return join_problems(before, after, out)
+    if '"screen":"LeagueGrid"' in out:
+        return grid_problems(before, after, out)
     return ["no league tab screen was shown"]

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/content/AssetRegistry.h"
-#include "engine/content/ContentDelivery.h"
 #include "framework/core/config/ConfigAssetRegistry.h"
 #include "framework/presentation/navigation/UIViewControllerTransitionAnimator.h"
 #include "framework/presentation/navigation/BaseDeeplinkButton.h"
@@ -47,10 +46,10 @@ Engine::GameObject* ContentOf(const Orvex::Presentation::TileViewControllerView&
   return view._contentCanvasGroup->GetGameObject();
 }
 
-// The league: this week's opponent, its owner and record; the standings open on a tap.
+// The league: this week's opponent, its owner and record; a tap opens the league's own grid.
 Engine::GameObject* LeagueTile(Engine::GameObject* grid) {
   std::shared_ptr<LeagueTileView> view;
-  MakeTile<LeagueTileViewController>("League", grid, LinkTo("LeagueStandings", "vnt://leaguestandings"), view);
+  MakeTile<LeagueTileViewController>("League", grid, LinkTo("LeagueGrid", "vnt://leaguegrid"), view);
   auto* content = ContentOf(*view);
   view->_franchiseBindableView = FranchiseName("Opponent", content);
   view->_userBindableView = UserName("Owner", content);
@@ -238,17 +237,6 @@ Engine::GameObject* CountdownTile(Engine::GameObject* grid) {
   controller->view = view;
   controller->_trackedType = CountDownTimerType::NextSimulation;
   return object.get();
-}
-
-// A tile another module makes, by its template key (inactive until placed): nothing when the key
-// is not registered.
-Engine::GameObject* PlacedTile(const char* key, Engine::GameObject* grid) {
-  if (!Engine::AssetRegistry::Find(key)) return nullptr;
-  auto tile = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>(key).WaitForCompletion();
-  if (!tile) return nullptr;
-  tile->SetParent(grid);
-  tile->SetActive(true);
-  return tile.get();
 }
 
 }  // namespace

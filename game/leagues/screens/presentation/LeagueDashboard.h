@@ -386,6 +386,9 @@ class LeagueMatchMakingViewController final : public Orvex::Presentation::ModalV
 
 // ---- Grids ---------------------------------------------------------------------------------------
 
+// The league grid's own view type, by which a route names the grid.
+class LeagueGridView final : public Orvex::Presentation::GridView {};
+
 class LeagueGridViewController final : public Orvex::Presentation::GridViewController {
  public:
   void ViewDidLoad() override;

@@ -13,6 +13,7 @@
 #include "game/content/presentation/Tiers.h"
 #include "game/leagues/presentation/LeagueTimerBindings.h"
 #include "game/leagues/screens/presentation/GameRoundView.h"
+#include "game/leagues/screens/presentation/LeagueContentRestrictions.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/MatchReport.h"
 #include "game/leagues/screens/presentation/PlayOffProgression.h"
@@ -41,6 +42,22 @@ Engine::LocalizedString Text(const char* key) { return Engine::LocalizedString(k
 Engine::GameObject* ContentOf(const Orvex::Presentation::TileViewControllerView& view) { return view._contentCanvasGroup->GetGameObject(); }
 
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> RewardOverviewLink() { return LinkTo("RewardOverview", "vnt://rewardoverview"); }
+
+// A league restriction whose refusal reads `reasonKey`.
+template <class TRestriction>
+std::shared_ptr<TRestriction> Unless(const char* reasonKey) {
+  auto restriction = std::make_shared<TRestriction>();
+  restriction->unavailableLocalization = Text(reasonKey);
+  return restriction;
+}
+
+std::shared_ptr<Orvex::Presentation::ContentRestrictionBase> InALeague() {
+  return Unless<InLeagueContentRestriction>("League_Tab_Closed_NoLeague");
+}
+
+std::shared_ptr<Orvex::Presentation::ContentRestrictionBase> PastPreSeason() {
+  return Unless<LeagueStateNotPreSeasonContentRestriction>("League_Tab_Closed_PreSeason");
+}
 
 // A text `name` under `parent` whose string a LocalizeStringEvent sets (the view picks the string).
 Orvex::UI::LocalizeStringEvent* SwitchedText(const char* name, Engine::GameObject* parent) {
@@ -88,7 +105,8 @@ Orvex::Content::TierBindableView* Tier(Engine::GameObject* parent) {
 
 Engine::GameObject* JoinTile(Engine::GameObject* grid) {
   std::shared_ptr<LeagueJoinTileView> view;
-  MakeTile<LeagueJoinTileViewController>("Join", grid, LinkTo("LeagueJoin", "vnt://leaguejoin"), view);
+  auto tile = MakeTile<LeagueJoinTileViewController>("Join", grid, LinkTo("LeagueJoin", "vnt://leaguejoin"), view);
+  Restrict(*tile, {Unless<NotInLeagueContentRestriction>("League_Tab_Closed_InLeague")});
   auto* content = ContentOf(*view);
   LocalizedText("Title", content, kTable, "League_Tab_Join_Title");
   view->_tierBindableView = Tier(content);
@@ -97,7 +115,10 @@ Engine::GameObject* JoinTile(Engine::GameObject* grid) {
 
 Engine::GameObject* MatchmakingTile(Engine::GameObject* grid) {
   std::shared_ptr<LeagueMatchmakingTileView> view;
-  MakeTile<LeagueMatchmakingTileViewController>("Matchmaking", grid, LinkTo("LeagueMatchMaking", "vnt://leaguematchmaking"), view);
+  auto tile = MakeTile<LeagueMatchmakingTileViewController>("Matchmaking", grid, LinkTo("LeagueMatchMaking", "vnt://leaguematchmaking"), view);
+  auto preSeason = Unless<LeagueStateContentRestriction>("League_Tab_Closed_SeasonUnderWay");
+  preSeason->value = LeagueState::PreSeason;
+  Restrict(*tile, {InALeague(), preSeason});
   auto* content = ContentOf(*view);
   LocalizedText("Title", content, kTable, "League_Tab_Matchmaking_Title");
   view->_leagueBindableView = LeagueCountdowns(content);
@@ -108,7 +129,8 @@ Engine::GameObject* MatchmakingTile(Engine::GameObject* grid) {
 // seed-one panel, the opponent and the round.
 Engine::GameObject* LeagueTile(Engine::GameObject* grid) {
   std::shared_ptr<LeagueTileView> view;
-  MakeTile<LeagueTileViewController>("League", grid, LinkTo("LeagueStandings", "vnt://leaguestandings"), view);
+  auto tile = MakeTile<LeagueTileViewController>("League", grid, LinkTo("LeagueStandings", "vnt://leaguestandings"), view);
+  Restrict(*tile, {InALeague(), PastPreSeason(), Unless<LeagueCompetingContentRestriction>("League_Tab_Closed_Out")});
   auto* content = ContentOf(*view);
   const struct {
     LeagueState state;
@@ -145,7 +167,8 @@ Engine::GameObject* LeagueTile(Engine::GameObject* grid) {
 
 Engine::GameObject* EndedTile(Engine::GameObject* grid) {
   std::shared_ptr<LeagueEndedTileView> view;
-  MakeTile<LeagueEndedTileViewController>("Ended", grid, LinkTo("LeagueStandings", "vnt://leaguestandings"), view);
+  auto tile = MakeTile<LeagueEndedTileViewController>("Ended", grid, LinkTo("LeagueStandings", "vnt://leaguestandings"), view);
+  Restrict(*tile, {InALeague(), Unless<LeagueNotCompetingOrEndedContentRestriction>("League_Tab_Closed_Competing")});
   auto* content = ContentOf(*view);
   view->_titleLocalizeStringEvent = SwitchedText("Title", content);
   view->_descriptionLocalizeStringEvent = SwitchedText("Description", content);
@@ -163,7 +186,8 @@ Engine::GameObject* EndedTile(Engine::GameObject* grid) {
 
 Engine::GameObject* StandingTile(Engine::GameObject* grid) {
   std::shared_ptr<StandingTileView> view;
-  MakeTile<StandingTileViewController>("Standing", grid, LinkTo("LeagueStandings", "vnt://leaguestandings"), view);
+  auto tile = MakeTile<StandingTileViewController>("Standing", grid, LinkTo("LeagueStandings", "vnt://leaguestandings"), view);
+  Restrict(*tile, {InALeague()});
   auto* content = ContentOf(*view);
   view->_franchiseBindableView = FranchiseName("Franchise", content);
   view->_standingBindableView = Record("Standing", content);
@@ -175,7 +199,8 @@ Engine::GameObject* StandingTile(Engine::GameObject* grid) {
 // The top seed's projected divisional match: the home side (the own franchise) with its strength.
 Engine::GameObject* SeedOneTile(Engine::GameObject* grid) {
   std::shared_ptr<MatchPlayOffsSeedOneTileView> view;
-  MakeTile<MatchPlayOffsSeedOneTileViewController>("SeedOne", grid, LinkTo("MatchPlayOff", "vnt://matchplayoff"), view);
+  auto tile = MakeTile<MatchPlayOffsSeedOneTileViewController>("SeedOne", grid, LinkTo("MatchPlayOff", "vnt://matchplayoff"), view);
+  Restrict(*tile, {InALeague(), Unless<LeagueStateInPlayOffSeedOneContentRestriction>("League_Tab_Closed_NotSeedOne")});
   auto* content = ContentOf(*view);
   LocalizedText("Title", content, kTable, "League_Tab_SeedOne");
   view->_matchBindableView = Bindable<Match::MatchBindableView>("Match", content);
@@ -304,7 +329,7 @@ std::shared_ptr<Engine::GameObject> MakeMatchPlayOffProgressionTemplate() {
 
 std::shared_ptr<Engine::GameObject> MakeLeagueGridTemplate() {
   auto object = MakeScreenObject("LeagueGrid");
-  auto view = object->AddComponent<Orvex::Presentation::GridView>();
+  auto view = object->AddComponent<LeagueGridView>();
   auto grid = object->AddComponent<LeagueGridViewController>();
   grid->view = view;
   auto definition = std::make_shared<Orvex::Presentation::GridViewControllerDefinition>();
@@ -312,14 +337,19 @@ std::shared_ptr<Engine::GameObject> MakeLeagueGridTemplate() {
       std::dynamic_pointer_cast<Orvex::Presentation::UIViewControllerTransitionAnimator>(Orvex::Core::ConfigAssetRegistry::Load(kGridAnimator));
   grid->definition = definition;
   auto* tiles = Part("Tiles", object.get()).get();
-  const std::vector<Engine::GameObject*> made = {JoinTile(tiles),    MatchmakingTile(tiles), LeagueTile(tiles),
-                                                 EndedTile(tiles),   StandingTile(tiles),    SeedOneTile(tiles)};
+  std::vector<Engine::GameObject*> made = {JoinTile(tiles),  MatchmakingTile(tiles), LeagueTile(tiles),
+                                          EndedTile(tiles), StandingTile(tiles),    SeedOneTile(tiles)};
+  // The past seasons' counters, whose tap opens the results list.
+  if (auto* results = PlacedTile("LeagueResultTile", tiles)) made.push_back(results);
   // The grid's own button; its controller gives it {"MatchMode": 1} when the grid loads.
   auto* rewards = TitledButton("RewardOverview", object.get(), "League_Tab_RewardOverview");
   auto link = rewards->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
   link->_button = rewards;
   link->SetDeeplink(RewardOverviewLink());
   grid->_rewardOverviewDeeplinkButton = link.get();
+  // The tiles are the grid's child screens, as the editor links them: the stack that shows the grid
+  // reaches them through it, and each opens its link on that stack.
+  grid->LinkChildViewControllers();
   GiveGridAnimations(*grid, made);
   MakeTouchable(*object);
   object->SetActive(true);
@@ -358,12 +388,14 @@ std::shared_ptr<Engine::GameObject> MakeLeagueMatchMakingTemplate() {
 void RegisterLeagueTabTemplates() {
   Orvex::Presentation::ViewTypeRegistry::Register<LeagueInviteView, ILeagueInviteView>();
   Orvex::Presentation::ViewTypeRegistry::Register<LeagueMatchMakingView>();
+  Orvex::Presentation::ViewTypeRegistry::Register<LeagueGridView>();
   Orvex::Presentation::ViewTypeRegistry::Register<MatchPlayOffProgressionView, IMatchPlayOffProgressionView>();
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueGrid", [] { return MakeLeagueGridTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueInvite", [] { return MakeLeagueInviteTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("LeagueMatchMaking", [] { return MakeLeagueMatchMakingTemplate(); });
   Engine::AssetRegistry::RegisterPrefab<Engine::GameObject>("MatchPlayOffProgression",
                                                             [] { return MakeMatchPlayOffProgressionTemplate(); });
+  AddMainLink(MakeLink("LeagueGrid", "vnt://leaguegrid", Engine::TypeOf<LeagueGridView>()));
   AddMainLink(MakeLink("LeagueInvite", "vnt://leagueinvite", Engine::TypeOf<LeagueInviteView>(), Mode::OverCurrentContext));
   AddMainLink(MakeLink("MatchPlayOffProgression", "vnt://matchplayoffprogression", Engine::TypeOf<MatchPlayOffProgressionView>(),
                        Mode::OverCurrentContext));

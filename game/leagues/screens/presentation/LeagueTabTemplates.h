@@ -9,7 +9,12 @@
 //                        the ended tile (title, description and round badge), the standings tile
 //                        (the own franchise, its record and its rank in the division) and the
 //                        seed-one tile (the projected match's home side with its strength and the
-//                        play-off stage), and the reward overview's button;
+//                        play-off stage), the league history tile ("LeagueResultTile") and the
+//                        reward overview's button. The tiles are its child screens; each but the
+//                        history tile opens only in its phase of the league (join: no league;
+//                        matchmaking: filling up; league: started and competing; ended: out or
+//                        season over; standings: a league; seed one: top seed in the wild-card
+//                        week) and shows the refusing restriction's reason otherwise;
 //   "LeagueInvite"       the invite overlay: a title and the invite button;
 //   "LeagueMatchMaking"  the matchmaking screen: the league's countdowns, the tier and the reward
 //                        overview's button;
@@ -18,7 +23,8 @@
 //                        it, and short sequences of its own chained as its states follow (the
 //                        stages shown lead to the opponent, the opponent to the prompt, the overlay
 //                        gone to its removal); the main queue's definition opens it.
-// Registered by the league screens' module entry with the main router's links to the two screens.
+// Registered by the league screens' module entry with the main router's links to the grid (the
+// Home page's league tile opens it) and the two screens.
 // Main thread.
 #include <memory>
 

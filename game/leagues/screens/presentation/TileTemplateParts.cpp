@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/anim/AnimationSequenceController.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/content/ContentDelivery.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/presentation/tiles/TileUnavailableOverlayView.h"
+#include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
 #include "game/leagues/screens/presentation/GameRoundView.h"
 #include "game/players/presentation/stats/PlayerStrengthViews.h"
@@ -27,6 +31,30 @@ void AddTileCanvas(Engine::GameObject& tile) {
   tile.AddComponent<Engine::Canvas>();
   tile.AddComponent<Engine::CanvasGroup>();
   tile.AddComponent<Engine::GraphicRaycaster>();
+}
+
+void GiveUnavailableOverlay(Orvex::Presentation::TileViewControllerView& view) {
+  using namespace VNT::UI::Templates;
+  auto* overlay = With<Orvex::Presentation::TileUnavailableOverlayView>("Unavailable", view.GetGameObject());
+  auto group = overlay->GetGameObject()->AddComponent<Engine::CanvasGroup>();
+  group->SetAlpha(0);
+  group->SetInteractable(false);
+  group->SetBlocksRaycasts(false);
+  overlay->_unavailableCanvasGroup = group.get();
+  auto* reason = With<Orvex::UI::UITextView>("Reason", overlay->GetGameObject());
+  auto localize = reason->GetGameObject()->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  localize->_target = reason;
+  overlay->_unavailableLocalizedText = localize.get();
+  view.unavailableOverlayView = overlay;
+}
+
+Engine::GameObject* PlacedTile(const char* key, Engine::GameObject* grid) {
+  if (!Engine::AssetRegistry::Find(key)) return nullptr;
+  auto tile = Engine::ContentDelivery::InstantiateAsync<Engine::GameObject>(key).WaitForCompletion();
+  if (!tile) return nullptr;
+  tile->SetParent(grid);
+  tile->SetActive(true);
+  return tile.get();
 }
 
 void GiveGridAnimations(Orvex::Presentation::GridViewController& grid, const std::vector<Engine::GameObject*>& tiles) {

@@ -12,9 +12,11 @@
 #include "framework/collection-view/engine/UIScrollView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/presentation/navigation/ContentRestrictionBase.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "framework/presentation/screens/GridViewController.h"
 #include "framework/presentation/screens/ViewControllerDefinitions.h"
+#include "framework/presentation/tiles/TileViewControllerView.h"
 #include "framework/ui/components/UITextView.h"
 #include "game/leagues/presentation/LeagueTemplateParts.h"
 #include "game/ui/buttons/BaseButton.h"
@@ -52,6 +54,25 @@ std::shared_ptr<TController> MakeTile(const char* name, Engine::GameObject* grid
   controller->_deepLinkDefinition = std::move(link);
   return controller;
 }
+
+// The overlay "Unavailable" a closed tile shows over its content, with the reason (hidden until the
+// tile's check closes it).
+void GiveUnavailableOverlay(Orvex::Presentation::TileViewControllerView& view);
+
+// Makes `tile` open only while every restriction of `restrictions` says so; otherwise it shows the
+// first refusing one's reason on its overlay and takes no taps.
+template <class TController>
+void Restrict(TController& tile, std::vector<std::shared_ptr<Orvex::Presentation::ContentRestrictionBase>> restrictions) {
+  auto definition = std::make_shared<Orvex::Presentation::TileViewControllerDefinition>();
+  definition->isAlwaysAvailable = false;
+  definition->restrictions = std::move(restrictions);
+  tile.definition = std::move(definition);
+  if (tile.view) GiveUnavailableOverlay(*tile.view);
+}
+
+// The tile another module (or screen file) makes under the template `key`, placed under `grid`
+// and shown: nothing when the key is not registered.
+Engine::GameObject* PlacedTile(const char* key, Engine::GameObject* grid);
 
 // A text `name` under `parent` shown by a binding of type TBinding through a wrapper TWrapper,
 // appended to `view`'s bindings.

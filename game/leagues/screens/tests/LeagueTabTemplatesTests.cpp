@@ -1,23 +1,32 @@
 // The league tab's templates: every part their views read is made, the league tile has a panel and
-// a status text for each league state, every text they name is in the "League" table, and both
-// reward-overview buttons lead to the reward overview.
+// a status text for each league state, every text they name is in the "League" table, each phase of
+// the league opens its own tiles of the grid, and both reward-overview buttons lead to the reward
+// overview.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/OrderedJson.h"
 #include "engine/testing/EngineHarness.h"
+#include "framework/core/container/DependencyContainer.h"
 #include "framework/core/foundation/Value.h"
+#include "framework/presentation/navigation/ContentRestrictionHandler.h"
 #include "framework/presentation/navigation/DeeplinkDefinition.h"
 #include "game/leagues/screens/presentation/LeagueDashboard.h"
 #include "game/leagues/screens/presentation/LeagueTabTemplates.h"
 #include "game/leagues/screens/presentation/PlayOffTiles.h"
+#include "game/leagues/screens/presentation/SeasonEndTemplates.h"
 #include "game/leagues/screens/presentation/StandingList.h"
+#include "game/leagues/screens/tests/LeagueScreenTestDoubles.h"
+#include "startup/account/presentation/AccountSessionVariables.h"
 
 namespace VNT::Leagues {
 namespace {
@@ -121,6 +130,94 @@ TEST_F(LeagueTabTemplatesTest, TheLeagueTileHasItsOwnPanelAndStatusTextForEveryL
       EXPECT_TRUE(panels.insert(group.get()).second) << "two states share a panel";
     }
   }
+}
+
+using StandingGet = Testing::Scripted<IStandingGetAllInLeagueByFranchiseAction, LeagueFranchiseInput, StandingPtr>;
+using FormatGet = Testing::Scripted<IFranchiseFormatGetAllInLeagueByFranchiseAction, LeagueFranchiseInput, FranchiseFormatPtr>;
+
+// The grid's tiles are its child screens (so each opens its link on the stack showing the grid), and
+// which of them are open follows the league's phase: the others show a reason of the "League"
+// table on their overlay. The history tile is always open.
+TEST_F(LeagueTabTemplatesTest, EachPhaseOfTheLeagueOpensItsOwnTilesOfTheGrid) {
+  auto& container = Orvex::Core::DependencyContainer::Instance();
+  container.ClearAll();
+  auto league = std::make_shared<LeagueSessionVariable>();
+  auto franchise = std::make_shared<Account::FranchiseSessionVariable>();
+  auto own = std::make_shared<Account::FranchiseViewModel>();
+  own->id = 7001;
+  franchise->SetCurrent(own);
+  auto formats = std::make_shared<FormatGet>();
+  auto standings = std::make_shared<StandingGet>();
+  container.RegisterSingleton<ILeague>(league);
+  container.RegisterSingleton<Account::IFranchise>(franchise);
+  container.RegisterSingleton<IFranchiseFormatGetAllInLeagueByFranchiseAction>(formats);
+  container.RegisterSingleton<IStandingGetAllInLeagueByFranchiseAction>(standings);
+  RegisterSeasonEndTemplates();
+  const auto table = LeagueTable();
+  Orvex::Presentation::ContentRestrictionHandler handler;
+
+  using Names = std::set<std::string>;
+  const struct {
+    const char* phase;
+    bool inLeague;
+    std::int32_t week, franchises, seed;
+    bool eliminated;
+    Names open;
+  } cases[] = {
+      {"no league", false, 0, 0, 0, false, {"Join", "LeagueResult"}},
+      {"filling up", true, 0, 5, 0, false, {"Matchmaking", "Standing", "LeagueResult"}},
+      {"regular season", true, 9, 32, 2, false, {"League", "Standing", "LeagueResult"}},
+      {"out after the regular season", true, 19, 32, 20, true, {"Ended", "Standing", "LeagueResult"}},
+      {"wild-card week as the top seed", true, 19, 32, 1, false, {"League", "Standing", "SeedOne", "LeagueResult"}},
+      {"after the final", true, 23, 32, 1, false, {"Ended", "Standing", "LeagueResult"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phase);
+    std::shared_ptr<LeagueViewModel> current;
+    if (c.inLeague) {
+      current = std::make_shared<LeagueViewModel>();
+      current->id = 12;
+      current->week = c.week;
+      current->franchiseCount = c.franchises;
+    }
+    league->SetCurrent(current);
+    formats->answer = [&c](const LeagueFranchiseInput&) {
+      auto format = std::make_shared<FranchiseFormat>();
+      format->isEliminated = c.eliminated;
+      return format;
+    };
+    standings->answer = [&c](const LeagueFranchiseInput&) {
+      auto standing = std::make_shared<Standing>();
+      standing->seed = c.seed;
+      return standing;
+    };
+    auto gridObject = Made(MakeLeagueGridTemplate());
+    auto grid = gridObject->GetComponent<LeagueGridViewController>();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->tileViewControllers().size(), 7u) << "the six tiles and the history tile are the grid's child screens";
+    Names open;
+    for (const auto& tile : grid->tileViewControllers()) {
+      const std::string name = tile->GetGameObject()->Name();
+      auto definition = std::dynamic_pointer_cast<Orvex::Presentation::TileViewControllerDefinition>(tile->baseDefinition());
+      if (!definition) {
+        open.insert(name);
+        continue;
+      }
+      std::optional<Orvex::Presentation::ContentRestrictionList> restrictions = definition->restrictions;
+      if (handler.IsContentAvailableAsync(definition->isAlwaysAvailable, restrictions, nullptr).Result()) {
+        open.insert(name);
+        continue;
+      }
+      const auto reason = handler.GetUnavailableReasonAsync(definition->isAlwaysAvailable, restrictions, nullptr).Result();
+      ASSERT_TRUE(reason) << name << " is closed without a reason";
+      EXPECT_TRUE(HasEntry(table, *reason)) << name << ": " << reason->TableEntryReference();
+      auto* tileView = dynamic_cast<Orvex::Presentation::TileViewControllerView*>(tile->baseView().get());
+      EXPECT_TRUE(tileView && tileView->unavailableOverlayView.get()) << name << " has no overlay to show its reason on";
+    }
+    EXPECT_EQ(open, c.open);
+  }
+  Engine::AssetRegistry::Clear();
+  container.ClearAll();
 }
 
 TEST_F(LeagueTabTemplatesTest, BothRewardOverviewButtonsLeadToTheRewardOverviewTheGridsWithTheLeagueMode) {
