@@ -106,7 +106,8 @@ void RegisterMain(Session& session) {
         scene, {.print = Print,
                 .links = VNT::Shell::MainLinks(),
                 .mainOverlays = {VNT::Shell::LeagueReplayOverlay(), VNT::Shell::PlayOffProgressionOverlay(),
-                                 VNT::Shell::LeagueWorldChampionOverlay(), VNT::Shell::LeagueRewardOverlay()},
+                                 VNT::Shell::LeagueWorldChampionOverlay(), VNT::Shell::LeagueRewardOverlay(),
+                                 VNT::Shell::QuickGameSeasonRewardOverlay()},
                 .giveTabs = [run](VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar) { GiveMainTabs(*run, tabs, bar); },
                 .badgeTasks = MakeBadgeTasks(),
                 .onLoadingScreenHidden = [run] {

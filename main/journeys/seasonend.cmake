@@ -1,5 +1,5 @@
-# The league season's end (game/leagues): the world champion celebration and the league reward claim
-# of the main menu's overlay queue.
+# The seasons' ends (game/leagues, game/modes): the world champion celebration, the league reward
+# claim and the quick game's season reward claim of the main menu's overlay queue.
 # A first start by taps after the final, signed in as the data set's champion player (its own Play
 # Games identity; league 19 in its first week after the final, its franchise still in): the final's
 # replay first (skipped to its report, closed by the back key), then the celebration over the Home
@@ -21,3 +21,13 @@ add_test(NAME vnt_journey_league_reward_claim_from_the_main_queue_once
          COMMAND bash -c "dir='${CMAKE_CURRENT_BINARY_DIR}/run-journey-league-reward-claim'; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/league-reward-claim.vnt' --seed --check leaguereward --lines 1 'server POST /api/v2/user/rewards/claim 200' || exit 1; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/league-reward-claim-once.vnt' --keep --check leaguereward --lines 0 'LeagueRewardClaim' --lines 0 'rewards/claim'")
 set_tests_properties(vnt_journey_league_reward_claim_from_the_main_queue_once PROPERTIES TIMEOUT 900
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=league-claimer-gpg)
+# The quick game's season reward claim of the main menu's overlay queue, on stored tokens, signed in
+# as the data set's season claimer (a reward of the quick game's season points waits): the claim
+# screen with the points counted up and the reward, the claim sent once (the screen closes as it is
+# tapped), the grant shown and closed; a second start in the same folder shows no claim. The
+# server's side: the reward claimed, its fixture ticket held, nothing else changed
+# (checks/seasonreward.py).
+add_test(NAME vnt_journey_quick_game_season_reward_claim_from_the_main_queue_once
+         COMMAND bash -c "dir='${CMAKE_CURRENT_BINARY_DIR}/run-journey-season-reward-claim'; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/season-reward-claim.vnt' --seed --check seasonreward --lines 1 'server POST /api/v2/user/rewards/claim 200' || exit 1; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/season-reward-claim-once.vnt' --keep --check seasonreward --lines 0 'QuickGameSeasonRewardClaim' --lines 0 'rewards/claim'")
+set_tests_properties(vnt_journey_quick_game_season_reward_claim_from_the_main_queue_once PROPERTIES TIMEOUT 900
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=season-claimer-gpg)

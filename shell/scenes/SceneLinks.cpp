@@ -11,6 +11,7 @@
 #include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
 #include "game/packs/presentation/InventoryOverlayDefinitions.h"
+#include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 #include "game/players/screens/reveal/RosterRevealListTemplates.h"
 #include "game/players/screens/reveal/RosterRevealScreens.h"
 #include "game/shop/presentation/StoreOverlayLink.h"
@@ -80,6 +81,15 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueRewardOverlay() {
   definition->_tagFilter->includes.push_back({.tags = {"League:Rank"}, .mustMatchEntireSet = false});
   definition->_deeplink = Link("LeagueRewardClaim", "vnt://leaguerewardclaim", Engine::TypeOf<VNT::Leagues::LeagueRewardClaimView>(),
                                Mode::OverCurrentContext);
+  return definition;
+}
+
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> QuickGameSeasonRewardOverlay() {
+  auto definition = std::make_shared<VNT::Packs::RewardOverlayDefinition>();
+  definition->_tagFilter = std::make_shared<Orvex::Content::TagFilter>();
+  definition->_tagFilter->includes.push_back({.tags = {"MatchMode:2", "Season:Points"}, .mustMatchEntireSet = true});
+  definition->_deeplink = Link("QuickGameSeasonRewardClaim", "vnt://quickgameseasonrewardclaim",
+                               Engine::TypeOf<VNT::Packs::QuickGameSeasonRewardClaimView>(), Mode::OverCurrentContext);
   return definition;
 }
 

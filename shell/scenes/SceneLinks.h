@@ -33,6 +33,9 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> PlayOffProgressionOverla
 // The league's reward claim ("LeagueRewardClaim") while a reward of the league's ranks ("League:Rank")
 // waits: only those rewards load into it.
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueRewardOverlay();
+// The quick game's season reward claim ("QuickGameSeasonRewardClaim") while a reward of its season's
+// points ("MatchMode:2" with "Season:Points") waits: only those rewards load into it.
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> QuickGameSeasonRewardOverlay();
 
 // The main tab screen's link to the store over other screens.
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink();

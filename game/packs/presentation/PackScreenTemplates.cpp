@@ -33,6 +33,7 @@
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/packs/presentation/ProductTrackScreen.h"
 #include "game/packs/presentation/RewardClaimScreens.h"
+#include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 #include "game/packs/presentation/RewardScreenTemplates.h"
 #include "game/packs/presentation/bindings/PackBindings.h"
 #include "game/players/presentation/PlayerBindableView.h"
@@ -459,9 +460,12 @@ void RegisterPackScreenTemplates() {
       {"ProductTrack", "vnt://producttrack", &MakeProductTrackTemplate, Engine::TypeOf<ProductTrackView>()},
       // A granted pack or player under "UserEntityReference", revealed and assigned.
       {"PackExperience", "vnt://packexperience", &MakePackExperienceTemplate, Engine::TypeOf<PackExperienceView>()},
-      // What the match modes pay by tier, and the league's claim of the season's rewards.
+      // What the match modes pay by tier, and the league's and the quick game's claims of the
+      // season's rewards.
       {"RewardOverview", "vnt://rewardoverview", &MakeRewardOverviewTemplate, Engine::TypeOf<RewardOverviewView>()},
       {"LeagueRewardClaim", "vnt://leaguerewardclaim", &MakeLeagueRewardClaimTemplate, Engine::TypeOf<Leagues::LeagueRewardClaimView>()},
+      {"QuickGameSeasonRewardClaim", "vnt://quickgameseasonrewardclaim", &MakeQuickGameSeasonRewardClaimTemplate,
+       Engine::TypeOf<QuickGameSeasonRewardClaimView>()},
   };
   RegisterPackOpenViewTypes();
   RegisterPackAssignViewTypes();

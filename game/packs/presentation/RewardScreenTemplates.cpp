@@ -17,6 +17,7 @@
 #include "framework/ui/components/LocalizeStringEvent.h"
 #include "framework/ui/components/UIImageView.h"
 #include "framework/ui/components/UITextView.h"
+#include "framework/ui/progress/UIStackedProgressBar.h"
 #include "framework/ui/tabbar/UITabBarButton.h"
 #include "game/content/presentation/Tiers.h"
 #include "game/leagues/screens/presentation/LeagueResultBindings.h"
@@ -27,6 +28,7 @@
 #include "game/navigation/MainTabBarView.h"
 #include "game/navigation/TierDropdown.h"
 #include "game/packs/presentation/LeagueRewardClaimViewController.h"
+#include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 #include "game/packs/presentation/RewardClaimScreens.h"
 #include "game/progression/presentation/UserRewardClaimCollectionView.h"
 #include "game/shop/presentation/ShopCellTemplates.h"
@@ -43,6 +45,7 @@ namespace {
 constexpr const char* kTable = "Tiers";
 constexpr const char* kKey = "RewardOverview";
 constexpr const char* kLeagueClaimKey = "LeagueRewardClaim";
+constexpr const char* kSeasonClaimKey = "QuickGameSeasonRewardClaim";
 // The tier levels there are (level 1 the top tier): the dropdown's rows and the headers' pool.
 constexpr int kTiers = 10;
 constexpr int kRows = 12;
@@ -151,8 +154,39 @@ std::shared_ptr<Engine::GameObject> MakeRewardOverviewTemplate() {
   return object;
 }
 
-std::shared_ptr<Engine::GameObject> MakeLeagueRewardClaimTemplate() {
+namespace {
+
+// A claim screen's shared parts: the waiting rewards side by side (each reward's amount and its
+// entities by name) and the claim button, captioned `claimText`.
+Progression::UserRewardClaimCollectionView* ClaimList(Engine::GameObject& screen, Progression::BaseUserRewardClaimView& view,
+                                                      const Engine::LocalizedString& claimText) {
   using namespace Leagues::TileParts;
+  auto cell = Leagues::UserRewardClaimCell(CellTemplates(&screen));
+  auto list = HorizontalList<Progression::UserRewardClaimCollectionView>("Rewards", &screen);
+  list->Register<Progression::UserRewardClaimCollectionViewCell>(cell, 3);
+  view.collectionView = list.get();
+  auto* claim = MakeTitledButton("Claim", &screen);
+  auto caption = claim->_titleTextView->GetGameObject()->AddComponent<Orvex::UI::LocalizeStringEvent>();
+  caption->_target = claim->_titleTextView.get();
+  caption->SetStringReference(claimText);
+  view.claimButton = claim;
+  return list.get();
+}
+
+// After MakeTouchable, which stretched every part: the screen in bands (title, what it tells, the
+// rewards, the claim), the rewards running right from their content's left edge.
+void ClaimBands(Engine::GameObject& title, Engine::GameObject& told, Progression::UserRewardClaimCollectionView& list,
+                Progression::BaseUserRewardClaimView& view) {
+  Band(*Engine::RectTransform::Of(&title), 0.88f, 1);
+  Band(*Engine::RectTransform::Of(&told), 0.6f, 0.88f);
+  Band(*Engine::RectTransform::Of(list.GetGameObject()), 0.16f, 0.6f);
+  Band(*Engine::RectTransform::Of(view.claimButton->GetGameObject()), 0, 0.16f);
+  if (auto* content = list.scrollView->content.get()) Leagues::TileParts::LeftToRight(*content);
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::GameObject> MakeLeagueRewardClaimTemplate() {
   auto object = MakeScreenObject(kLeagueClaimKey);
   Stretch(*Engine::RectTransform::Of(object.get()));
   auto view = object->AddComponent<Leagues::LeagueRewardClaimView>();
@@ -162,25 +196,34 @@ std::shared_ptr<Engine::GameObject> MakeLeagueRewardClaimTemplate() {
   view->_canvasGroup = result->AddComponent<Engine::CanvasGroup>();
   view->_leagueResultBindableView = Leagues::LeagueResultParts("League", result.get())->SharedAs<Leagues::LeagueResultBindableView>();
   view->_appearAllSequenceController = TimedSequence(result.get(), "AppearAll", 0.3f);
-  // The waiting rewards side by side: each reward's amount and its entities by name.
-  auto cell = Leagues::UserRewardClaimCell(CellTemplates(object.get()));
-  auto list = HorizontalList<Progression::UserRewardClaimCollectionView>("Rewards", object.get());
-  list->Register<Progression::UserRewardClaimCollectionViewCell>(cell, 3);
-  view->collectionView = list.get();
-  auto* claim = MakeTitledButton("Claim", object.get());
-  auto caption = claim->_titleTextView->GetGameObject()->AddComponent<Orvex::UI::LocalizeStringEvent>();
-  caption->_target = claim->_titleTextView.get();
-  caption->SetStringReference(Engine::LocalizedString("League", "League_RewardClaim_Claim"));
-  view->claimButton = claim;
+  auto* list = ClaimList(*object, *view, Engine::LocalizedString("League", "League_RewardClaim_Claim"));
   object->AddComponent<LeagueRewardClaimViewController>()->view = view;
   MakeTouchable(*object);
-  // After MakeTouchable, which stretched every part: the bands of the screen, the rewards running
-  // right from their content's left edge.
-  Band(*Engine::RectTransform::Of(title->GetGameObject()), 0.88f, 1);
-  Band(*Engine::RectTransform::Of(result.get()), 0.6f, 0.88f);
-  Band(*Engine::RectTransform::Of(list->GetGameObject()), 0.16f, 0.6f);
-  Band(*Engine::RectTransform::Of(claim->GetGameObject()), 0, 0.16f);
-  if (auto* content = list->scrollView->content.get()) LeftToRight(*content);
+  ClaimBands(*title->GetGameObject(), *result, *list, *view);
+  return object;
+}
+
+std::shared_ptr<Engine::GameObject> MakeQuickGameSeasonRewardClaimTemplate() {
+  auto object = MakeScreenObject(kSeasonClaimKey);
+  Stretch(*Engine::RectTransform::Of(object.get()));
+  auto view = object->AddComponent<QuickGameSeasonRewardClaimView>();
+  auto* title = LocalizedText("Title", object.get(), kTable, "QuickGameSeasonRewardClaim_Title");
+  // The season's points as far as the first reward asks: the bar and "{0}/{1}" count up together,
+  // then the rest of the screen fades in.
+  auto progress = Part("Progress", object.get());
+  auto* bar = With<Orvex::View::Elements::UIStackedProgressBar>("Bar", progress.get());
+  bar->_data.push_back({.fill = With<Orvex::UI::UIImageView>("Fill", bar->GetGameObject())});
+  view->_uiStackedProgressBar = bar;
+  view->_amountTextView = With<Orvex::UI::UITextView>("Amount", progress.get());
+  auto* list = ClaimList(*object, *view, Text("QuickGameSeasonRewardClaim_Claim"));
+  // The claim comes in once the count is done.
+  auto group = view->claimButton->GetGameObject()->AddComponent<Engine::CanvasGroup>();
+  group->SetAlpha(0);
+  group->SetInteractableAndBlocksRaycasts(false, false);
+  view->_canvasGroup = group.get();
+  object->AddComponent<QuickGameSeasonRewardClaimViewController>()->view = view;
+  MakeTouchable(*object);
+  ClaimBands(*title->GetGameObject(), *progress, *list, *view);
   return object;
 }
 

@@ -7,7 +7,10 @@
 //   key close it;
 // - the league's reward claim ("LeagueRewardClaim" at "vnt://leaguerewardclaim"): the season's
 //   result (placing, rank, record, win bar), which its appear sequence fades in, the waiting rewards
-//   side by side (amount and entities' names) and the claim button.
+//   side by side (amount and entities' names) and the claim button;
+// - the quick game's season reward claim ("QuickGameSeasonRewardClaim" at
+//   "vnt://quickgameseasonrewardclaim"): the season's points bar and its "{0}/{1}" count, the
+//   waiting rewards and the claim button, which fades in once the count is done.
 // The makers return the screens inactive, for a context set before they wake; the pack screens'
 // registration (PackScreenTemplates.h) registers them with the others.
 #include <memory>
@@ -20,5 +23,6 @@ namespace VNT::Packs {
 
 std::shared_ptr<Engine::GameObject> MakeRewardOverviewTemplate();
 std::shared_ptr<Engine::GameObject> MakeLeagueRewardClaimTemplate();
+std::shared_ptr<Engine::GameObject> MakeQuickGameSeasonRewardClaimTemplate();
 
 }  // namespace VNT::Packs

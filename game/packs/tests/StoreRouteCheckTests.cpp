@@ -51,6 +51,8 @@
 #include "game/packs/presentation/PackOpenSelectScreen.h"
 #include "game/leagues/screens/presentation/LeagueSeasonEndPresenters.h"
 #include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
+#include "game/modes/quickgame/QuickGameSmallScreens.h"
+#include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 #include "game/packs/presentation/ProductTrackScreen.h"
 #include "game/packs/presentation/RewardClaimScreens.h"
 #include "game/players/presentation/PlayerViewModel.h"
@@ -258,6 +260,24 @@ struct LeagueClaimPresenter final : Leagues::ILeagueRewardClaimPresenter, Quiet<
   Leagues::LeagueResultViewModelPtr result;
 };
 
+struct SeasonClaimPresenter final : Modes::IQuickGameSeasonRewardClaimPresenter, Quiet<Modes::IQuickGameSeasonRewardClaimView> {
+  explicit SeasonClaimPresenter(Loads& loads) : loads(loads) {}
+  Engine::Task<void> LoadDataAsync() override {
+    loads.lines.push_back("season rewards");
+    if (view) view->DidLoadRewards(rewards);
+    return Engine::CompletedTask();
+  }
+  Engine::Task<void> LoadDataFilteredAsync(std::shared_ptr<Content::TagFilter>) override { return LoadDataAsync(); }
+  Engine::Task<void> ClaimRewardsAsync(Progression::UserRewardsById claimed) override {
+    std::string ids;
+    for (const auto& [id, models] : claimed) ids += " " + std::to_string(id);
+    loads.lines.push_back("claim" + ids);
+    return Engine::CompletedTask();
+  }
+  Loads& loads;
+  Progression::UserRewardsById rewards;
+};
+
 class NoTicks final : public Orvex::Core::ITimestampTicker {
  public:
   void AddListener(Orvex::Core::TimestampTickerUpdateMode, std::shared_ptr<Orvex::Core::ITimestampTickListener>) override {}
@@ -307,6 +327,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
     container.RegisterSingleton<Shop::IExternalPurchaseRedirectPresenter>(std::make_shared<ReturnPresenter>(loads));
     container.RegisterSingleton<Shop::IEventShopPresenter>(eventShop);
     container.RegisterSingleton<Leagues::ILeagueRewardClaimPresenter>(leagueClaim);
+    container.RegisterSingleton<Modes::IQuickGameSeasonRewardClaimPresenter>(seasonClaim);
     // The overview's own presenter over a catalogue the cases fill, for a player in tier 2.
     container.RegisterSingleton<Progression::IRewardOverviewPresenter>(
         std::make_shared<Progression::RewardOverviewPresenter>(bus, rewards));
@@ -395,6 +416,7 @@ class StoreRouteCheckTest : public Orvex::CollectionView::Testing::CollectionVie
   Loads loads;
   std::shared_ptr<Content::RewardViewModelCollection> rewards = std::make_shared<Content::RewardViewModelCollection>();
   std::shared_ptr<LeagueClaimPresenter> leagueClaim = std::make_shared<LeagueClaimPresenter>(loads);
+  std::shared_ptr<SeasonClaimPresenter> seasonClaim = std::make_shared<SeasonClaimPresenter>(loads);
   std::shared_ptr<EventShopPresenter> eventShop = std::make_shared<EventShopPresenter>(loads);
   std::shared_ptr<ExperiencePresenter> experience;
   std::shared_ptr<Orvex::Presentation::UINavigationController> navigation;
@@ -440,6 +462,7 @@ TEST_F(StoreRouteCheckTest, EveryViewTypeThePacksAndTheShopRouteToOpensItsScreen
       {"the pack experience", Engine::TypeOf<IPackExperienceView>(), With("UserEntityReference", Orvex::Core::Value(references->front())),
        "experience of 604"},
       {"the league's reward claim", Engine::TypeOf<Leagues::ILeagueRewardClaimView>(), nullptr, "league rewards"},
+      {"the quick game's season reward claim", Engine::TypeOf<Modes::IQuickGameSeasonRewardClaimView>(), nullptr, "season rewards"},
       // Its own presenter builds it from the (here empty) catalogue at once: nothing to report.
       {"the reward overview", Engine::TypeOf<Progression::IRewardOverviewView>(), With("MatchMode", Orvex::Core::Value(std::int32_t{1})),
        nullptr},
@@ -537,6 +560,37 @@ TEST_F(StoreRouteCheckTest, TheLeagueClaimShowsTheWaitingRewardsAndTheSeasonsRes
   view->claimButton->onClick.Raise();
   engine.RunFrames(2);
   EXPECT_EQ(loads.lines, (Lines{"claim 721"}));
+}
+
+// The season claim counts the points up to the first reward's result, bar and "{0}/{1}" together;
+// only then does its claim come in, and a tap claims the waiting rewards.
+TEST_F(StoreRouteCheckTest, TheQuickGameSeasonClaimCountsUpToTheFirstRewardsPointsBeforeItsClaimComesIn) {
+  auto reward = std::make_shared<Content::UserRewardViewModel>();
+  reward->id = 731;
+  reward->content = std::make_shared<Content::RewardViewModel>();
+  reward->content->result = 6;
+  auto ticket = std::make_shared<Content::EntityReferenceViewModel>();
+  ticket->typeId = 15;
+  ticket->name = "FixtureTicket";
+  reward->content->entities =
+      std::make_shared<std::vector<Content::EntityReferenceViewModelPtr>>(std::vector<Content::EntityReferenceViewModelPtr>{ticket});
+  seasonClaim->rewards = Progression::UserRewardsById{{731, {reward}}};
+  auto* screen = Route(Engine::TypeOf<Modes::IQuickGameSeasonRewardClaimView>(), nullptr);
+  ASSERT_TRUE(screen);
+  auto view = screen->GetComponent<QuickGameSeasonRewardClaimView>();
+  ASSERT_TRUE(view && view->_canvasGroup && view->claimButton && view->_amountTextView && view->_uiStackedProgressBar);
+  EXPECT_LT(view->_canvasGroup->alpha(), 1) << "the claim is in before the count has ended";
+  const Lines shown = Shown(*screen);
+  for (const char* text : {"Quick game season rewards", "FixtureTicket", "Claim"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text << " is not shown";
+  engine.Advance(2);
+  EXPECT_EQ(view->_amountTextView->text(), "6/6");
+  EXPECT_EQ(view->_uiStackedProgressBar->GetValue(0), 6);
+  EXPECT_EQ(view->_canvasGroup->alpha(), 1) << "the claim did not come in once the count ended";
+  loads.lines.clear();
+  view->claimButton->onClick.Raise();
+  engine.RunFrames(2);
+  EXPECT_EQ(loads.lines, (Lines{"claim 731"}));
 }
 
 // A malformed reward fails the whole build: the overview opens with its list empty, the log names

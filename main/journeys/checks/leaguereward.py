@@ -11,8 +11,8 @@ CLAIM = "server POST /api/v2/user/rewards/claim"
 KEPT = ("user", "franchise", "economy", "players", "leagueId")
 
 
-def claimer(state):
-    found = [a for a in state.get("accounts", []) if a.get("username") == CLAIMER]
+def account_named(state, username):
+    found = [a for a in state.get("accounts", []) if a.get("username") == username]
     return found[0] if len(found) == 1 else None
 
 
@@ -24,19 +24,21 @@ def tickets(account):
     return sum(1 for c in inventory(account, "consumables") if c.get("baseId") == TICKET)
 
 
-def problems(before, after, out):
+def claim_problems(before, after, out, username, waiting_id, screen):
+    """A run that showed `screen` claimed `username`'s waiting reward `waiting_id` once, one fixture
+    ticket more; a run that showed none changed nothing; neither changed the rest of the account."""
     found = []
-    earlier, account = claimer(before), claimer(after)
+    earlier, account = account_named(before, username), account_named(after, username)
     if account is None:
-        return [f"no one account of {CLAIMER} after the journey"]
+        return [f"no one account of {username} after the journey"]
     claims = [line for line in out.splitlines() if CLAIM in line]
-    shown = "screen LeagueRewardClaim\n" in out
+    shown = f"screen {screen}\n" in out
     waiting = [r.get("id") for r in inventory(account, "rewards")]
     if shown:
         if len(claims) != 1:
             found.append(f"the claim screen was shown, and {len(claims)} claims were sent: {claims}")
-        if WAITING in waiting:
-            found.append(f"the league reward {WAITING} still waits: {waiting}")
+        if waiting_id in waiting:
+            found.append(f"the reward {waiting_id} still waits: {waiting}")
         if earlier is not None and tickets(account) != tickets(earlier) + 1:
             found.append(f"the fixture tickets went {tickets(earlier)} -> {tickets(account)}, not one more")
     elif claims:
@@ -48,3 +50,7 @@ def problems(before, after, out):
             if earlier.get(key) != account.get(key):
                 found.append(f"the account's {key} changed: {earlier.get(key)} -> {account.get(key)}")
     return found
+
+
+def problems(before, after, out):
+    return claim_problems(before, after, out, CLAIMER, WAITING, "LeagueRewardClaim")
