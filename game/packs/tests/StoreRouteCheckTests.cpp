@@ -238,13 +238,15 @@ struct ReturnPresenter final : Shop::IExternalPurchaseRedirectPresenter, Quiet<S
 };
 
 // The league claim's: the waiting rewards, then the season's result; a claim says what it sends.
-struct LeagueClaimPresenter final : Leagues::ILeagueRewardClaimPresenter, Quiet<Leagues::ILeagueRewardClaimView> {
-  explicit LeagueClaimPresenter(Loads& loads) : loads(loads) {}
+// A claim screen's presenter: notes its load as `line` and each claim, and hands its view `rewards`.
+template <class TPresenter, class TView>
+struct RecordingClaimPresenter : TPresenter, Quiet<TView> {
+  RecordingClaimPresenter(Loads& loads, const char* line) : loads(loads), line(line) {}
   Engine::Task<void> LoadDataAsync() override {
-    loads.lines.push_back("league rewards");
-    if (view) {
-      view->DidLoadRewards(rewards);
-      view->DidLoadData(result);
+    loads.lines.push_back(line);
+    if (this->view) {
+      this->view->DidLoadRewards(rewards);
+      DidLoadRewards();
     }
     return Engine::CompletedTask();
   }
@@ -255,27 +257,22 @@ struct LeagueClaimPresenter final : Leagues::ILeagueRewardClaimPresenter, Quiet<
     loads.lines.push_back("claim" + ids);
     return Engine::CompletedTask();
   }
+  virtual void DidLoadRewards() {}
   Loads& loads;
+  const char* line;
   Progression::UserRewardsById rewards;
+};
+
+// The league's claim also hands its view the season's result.
+struct LeagueClaimPresenter final : RecordingClaimPresenter<Leagues::ILeagueRewardClaimPresenter, Leagues::ILeagueRewardClaimView> {
+  explicit LeagueClaimPresenter(Loads& loads) : RecordingClaimPresenter(loads, "league rewards") {}
+  void DidLoadRewards() override { view->DidLoadData(result); }
   Leagues::LeagueResultViewModelPtr result;
 };
 
-struct SeasonClaimPresenter final : Modes::IQuickGameSeasonRewardClaimPresenter, Quiet<Modes::IQuickGameSeasonRewardClaimView> {
-  explicit SeasonClaimPresenter(Loads& loads) : loads(loads) {}
-  Engine::Task<void> LoadDataAsync() override {
-    loads.lines.push_back("season rewards");
-    if (view) view->DidLoadRewards(rewards);
-    return Engine::CompletedTask();
-  }
-  Engine::Task<void> LoadDataFilteredAsync(std::shared_ptr<Content::TagFilter>) override { return LoadDataAsync(); }
-  Engine::Task<void> ClaimRewardsAsync(Progression::UserRewardsById claimed) override {
-    std::string ids;
-    for (const auto& [id, models] : claimed) ids += " " + std::to_string(id);
-    loads.lines.push_back("claim" + ids);
-    return Engine::CompletedTask();
-  }
-  Loads& loads;
-  Progression::UserRewardsById rewards;
+struct SeasonClaimPresenter final
+    : RecordingClaimPresenter<Modes::IQuickGameSeasonRewardClaimPresenter, Modes::IQuickGameSeasonRewardClaimView> {
+  explicit SeasonClaimPresenter(Loads& loads) : RecordingClaimPresenter(loads, "season rewards") {}
 };
 
 class NoTicks final : public Orvex::Core::ITimestampTicker {
