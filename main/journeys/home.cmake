@@ -45,6 +45,12 @@ add_test(NAME vnt_journey_home_weekend_league_registration_by_taps_from_the_home
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-registration
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-registration.vnt --seed --check home)
 set_tests_properties(vnt_journey_home_weekend_league_registration_by_taps_from_the_home_tile PROPERTIES TIMEOUT 600)
+# How qualification points are earned: the register screen's button opens the earn explanation over
+# it, with its title and text; the back key leaves the register screen, and nothing is bought.
+add_test(NAME vnt_journey_home_weekend_league_earn_explanation_from_the_register_screen
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-weekend-league-earn-explanation
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-weekend-league-earn-explanation.vnt --seed --check home)
+set_tests_properties(vnt_journey_home_weekend_league_earn_explanation_from_the_register_screen PROPERTIES TIMEOUT 600)
 # Another franchise's calendar by the calendar's franchise picker: the fourth generated franchise's
 # weeks instead of the own, and its played week's report, whose quarters add up to that week's
 # score across two server reads.

@@ -681,7 +681,8 @@ def registration_problems(before, after, out):
     registration bought, its ticket applied (none left over) and the screen, read again, showing
     the franchise registered behind the play explanation; with the button closed (the window is
     open), nothing bought and nothing shown as registered."""
-    if "screen WeekendLeagueRegister" not in out:
+    # The earn explanation's journey reads the register screen without registering (earn_problems).
+    if "screen WeekendLeagueRegister" not in out or "screen WeekendLeagueEarnExplanation" in out:
         return []
     found = []
     first = re.search(r"^ *button Register(.*)@WeekendLeagueRegister/Register/Register$", out[out.index("screen WeekendLeagueRegister"):],
@@ -706,6 +707,23 @@ def registration_problems(before, after, out):
             found.append(f"the closed register button spent {spent} qualification points")
         if "You are registered." in last or "screen WeekendLeaguePlayExplanation" in out:
             found.append("the register screen shows a registration its closed button cannot have made")
+    return found
+
+
+def earn_problems(out):
+    """The earn explanation opened from the register screen shows its title and text as the
+    localization holds them, and closed by the back key it leaves the register screen on top (the
+    account's economy unchanged is the common check's)."""
+    if "screen WeekendLeagueEarnExplanation" not in out:
+        return []
+    with open(os.path.join(DATA, "..", "localization", "League", "en.json"), encoding="utf-8") as f:
+        entries = json.load(f).get("entries", {})
+    explanation = screens(out, "WeekendLeagueEarnExplanation")[0]
+    found = [f"the earn explanation does not show {part} {entries.get(key)!r}"
+             for part, key in (("Title", "League_WeekendLeague_EarnExplanation_Title"), ("Text", "League_WeekendLeague_EarnExplanation_Text"))
+             if not entries.get(key) or f'text {part} "{entries[key]}"' not in explanation]
+    if stacks(out)[-1:] != ["screen stack: MainTab > WeekendLeagueRegister"]:
+        found.append(f"after the back key the screen stack is {stacks(out)[-1:]}, not the register screen over the main menu")
     return found
 
 
@@ -1007,6 +1025,7 @@ def problems(before, after, out):
     found += replay_problems(out, name)
     found += quick_game_problems(account(before, READY_FRANCHISE), kept, out)
     found += registration_problems(account(before, READY_FRANCHISE), kept, out)
+    found += earn_problems(out)
     found += compare_problems(kept, out)
     found += report_tab_problems(kept, out)
     found += weekend_screen_problems(before, after, out)

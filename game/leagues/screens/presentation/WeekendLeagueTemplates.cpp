@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/economy/presentation/EconomyBindableViews.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/presentation/navigation/BaseDeeplinkButton.h"
 #include "framework/presentation/navigation/ViewTypeRegistry.h"
 #include "framework/ui/components/UITextView.h"
 #include "framework/ui/components/UISlider.h"
@@ -136,6 +137,14 @@ std::shared_ptr<Engine::GameObject> MakeWeekendLeagueRegisterTemplate() {
   LocalizedText("Text", registered->GetGameObject(), kTable, "League_WeekendLeague_Registered_Text");
   view->_seasonBindableView = SeasonRecord(registered->GetGameObject());
   AddWeekendLeagueRegisterRewardTile(object.get());
+  // How the points the registration costs are earned: the earn explanation over the screen.
+  auto* earn = MakeButton("HowToEarn", object.get());
+  LocalizedText("Title", earn->_contentCanvasGroup->GetGameObject(), kTable, "League_WeekendLeague_Register_HowToEarn");
+  auto earnLink = earn->GetGameObject()->AddComponent<Orvex::Presentation::BaseDeeplinkButton>();
+  earnLink->_button = earn;
+  earnLink->SetDeeplink(MakeLink("WeekendLeagueEarnExplanation", "vnt://weekendleagueearnexplanation",
+                                 Engine::TypeOf<Modes::WeekendLeagueEarnExplanationView>(),
+                                 Orvex::Presentation::UIViewControllerPresentationMode::OverCurrentContext));
   Finish<Modes::WeekendLeagueRegisterViewController>(*object, view);
   return object;
 }
