@@ -61,14 +61,18 @@ set_tests_properties(vnt_journey_friends_invite_claim_claims_the_reached_milesto
 # product claimed by two quick taps (one purchase, one claim screen; the second tap says it is claimed
 # only if it landed after the claim ended), then once more (the claimed toast),
 # another opened and its call-to-action followed; the second read shows both read, and the server
-# took the price once and granted the bundle's tickets (checks/inbox.py); the inbox item's badge
-# shows until the last unread message is read.
+# took the price once and granted the bundle's tickets (checks/inbox.py); the league's invitation
+# followed opens the league invite overlay, which shares the league once (checks/leaguetab.py); the
+# inbox item's badge shows until the last unread message is read.
 add_test(NAME vnt_journey_inbox_claims_a_gift_once_and_follows_a_messages_call_to_action
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-inbox
-                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/inbox-read-claim-and-follow.vnt --seed --check inbox
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/inbox-read-claim-and-follow.vnt --seed --check inbox --check leaguetab
                  --lines 1 "server POST /api/v2/user/payment/buy 200"
-                 --lines 1 "screen stack: MainTab > Inbox > EntityReferenceClaim")
-set_tests_properties(vnt_journey_inbox_claims_a_gift_once_and_follows_a_messages_call_to_action PROPERTIES TIMEOUT 600)
+                 --lines 1 "screen stack: MainTab > Inbox > EntityReferenceClaim"
+                 --lines 1 "server POST /api/v1/user/friends/generatetoken 200"
+                 --lines 1 "attribution service: invite link made " --lines 1 "share sheet: text ")
+set_tests_properties(vnt_journey_inbox_claims_a_gift_once_and_follows_a_messages_call_to_action PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_ATTRIBUTION=on)
 # The franchise renamed from the profile by taps: a name the server's validator refuses shows its
 # message, then a name it takes closes the screen and shows everywhere (checks/profile.py: the
 # name kept, one rename paid for, nothing else changed).

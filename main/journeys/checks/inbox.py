@@ -1,7 +1,7 @@
 """The inbox journey against the stand-in's kept state and the inbox's second read.
 
 inbox-read-claim-and-follow.vnt claims the gift message's product 1101 ("FixtureTicketBundle": its
-first price, 500 coins, for two fixture tickets) and follows another message's call-to-action. The
+first price, 500 coins, for two fixture tickets) and follows two other messages' calls-to-action. The
 server must have taken the price once and granted the two tickets, nothing else; the read marks
 live in the marketing service's device inbox, so the inbox opened again is the kept side: the first
 read showed every message new, the second shows the claimed and the followed one read and the
@@ -15,6 +15,7 @@ PRICE = 500
 FIXTURE_TICKET = 11
 TICKETS = 2
 CLAIMED, FOLLOWED, UNTOUCHED = "A gift for you", "Community night", "The new season has started"
+INVITATION = "Bring your friends"  # read after the second read: its call-to-action opens the league invite
 ALREADY_CLAIMED = "toast: You have already claimed this reward."
 CLAIM_SHOWN = "screen stack: MainTab > Inbox > EntityReferenceClaim"
 CLAIM_CLOSED = "screen stack: MainTab > Inbox"
@@ -95,8 +96,8 @@ def problems(before, after, out):
     if len(reads) < 2:
         return found + [f"the run showed the inbox {len(reads)} times, not a first and a second read"]
     first, second = reads[0], reads[-1]
-    expected_first = {CLAIMED: True, FOLLOWED: True, UNTOUCHED: True}
-    expected_second = {CLAIMED: False, FOLLOWED: False, UNTOUCHED: True}
+    expected_first = {CLAIMED: True, FOLLOWED: True, UNTOUCHED: True, INVITATION: True}
+    expected_second = {CLAIMED: False, FOLLOWED: False, UNTOUCHED: True, INVITATION: True}
     if first != expected_first:
         found.append(f"the first read showed {first}, not every message new")
     if second != expected_second:
