@@ -35,3 +35,11 @@ add_test(NAME vnt_journey_league_play_off_progression_closes_by_a_tap_and_shows_
          COMMAND bash -c "dir='${CMAKE_CURRENT_BINARY_DIR}/run-journey-league-play-off-progression'; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/league-play-off-progression.vnt' --check leaguetab --lines 1 'screen stack: MainTab > MatchPlayOffProgression > MatchExperience > MatchReport' || exit 1; ${vnt_journey_sh} \"$dir\" '${CMAKE_CURRENT_SOURCE_DIR}/journeys/league-play-off-progression-once.vnt' --keep --lines 0 'MatchPlayOffProgression' --lines 1 'main menu started: '")
 set_tests_properties(vnt_journey_league_play_off_progression_closes_by_a_tap_and_shows_once_a_week PROPERTIES TIMEOUT 900
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=finalist-player-gpg)
+# The top seed's grid in the wild-card week, signed in as the data set's seed-one player: the
+# top-seed tile open with the own franchise as seed 1, its bracket passing the franchise into the
+# divisional round; nothing of the account changes.
+add_test(NAME vnt_journey_league_tab_the_top_seed_tile_opens_in_the_wild_card_week
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-league-tab-seed-one
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/league-tab-seed-one.vnt --seed --check leaguetab)
+set_tests_properties(vnt_journey_league_tab_the_top_seed_tile_opens_in_the_wild_card_week PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=seed-one-player-gpg)

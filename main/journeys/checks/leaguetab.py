@@ -20,6 +20,8 @@ DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."
 READY = "ready-player"  # the data set's player in league 12, with past league results
 GUEST = "league-guest"  # the data set's player whose franchise is in no league
 FINALIST = "finalist-player"  # the data set's player in a conference championship
+SEED_ONE = "seed-one-player"  # the data set's top seed of its conference in the wild-card week
+SEED_ONE_LEAGUE = 43
 
 
 def texts(screen):
@@ -121,6 +123,39 @@ def grid_problems(before, after, out):
     return found
 
 
+def seed_one_problems(before, after, out):
+    """The top seed's grid (league-tab-seed-one.vnt): its top-seed tile open and naming the kept
+    franchise and owner as seed 1; the bracket it opened passes the franchise by the wild-card round
+    into the divisional one; the account stays in its league, its economy unchanged."""
+    found = []
+    account, earlier = by_username(after, SEED_ONE), by_username(before, SEED_ONE)
+    if account is None or earlier is None:
+        return [f"the stand-in keeps no single {SEED_ONE} account"]
+    franchise, owner = account.get("franchise", {}).get("name"), account.get("user", {}).get("name")
+    grid = screens(out, "LeagueGrid")[0]
+    tile = [e for e in walk(grid) if e.get("path", "").startswith("LeagueGrid/Tiles/SeedOne/")]
+    shown = {e.get("path"): e.get("text") for e in tile}
+    if any(path.startswith("LeagueGrid/Tiles/SeedOne/Unavailable") for path in shown):
+        found.append("the top-seed tile is closed")
+    home = "LeagueGrid/Tiles/SeedOne/Content/Home/"
+    for path, expected in ((home + "Franchise/Name", franchise), (home + "Owner/Name", owner), (home + "Standing/Seed", "1")):
+        if shown.get(path) != expected:
+            found.append(f"the top-seed tile shows {shown.get(path)!r} at {path}, not {expected!r}")
+    brackets = screens(out, "MatchPlayOff")
+    if not brackets:
+        found.append("the top-seed tile opened no bracket")
+    else:
+        stages = {e.get("name"): [t.get("text") for t in walk(e) if t.get("kind") == "text"]
+                  for e in walk(brackets[0]) if e.get("kind") == "cell"}
+        if franchise in stages.get("WildCard", []) or franchise not in stages.get("Divisional", []):
+            found.append(f"the bracket does not pass {franchise!r} by the wild-card round into the divisional one")
+    if account.get("leagueId") != SEED_ONE_LEAGUE or earlier.get("leagueId") != SEED_ONE_LEAGUE:
+        found.append(f"the top seed is kept in league {account.get('leagueId')}, not {SEED_ONE_LEAGUE}")
+    if account.get("economy") != earlier.get("economy"):
+        found.append("reading the top seed's grid changed its economy")
+    return found
+
+
 def tier_problems(screen, account):
     """The matchmaking screen's tier against the tier of the account's kept points."""
     found = []
@@ -189,6 +224,8 @@ def problems(before, after, out):
         return invite_problems(before, after, out)
     if '"screen":"LeagueJoin"' in out or '"screen":"LeagueMatchMaking"' in out:
         return join_problems(before, after, out)
+    if '"screen":"LeagueGrid"' in out and '"screen":"MatchPlayOff"' in out:
+        return seed_one_problems(before, after, out)
     if '"screen":"LeagueGrid"' in out:
         return grid_problems(before, after, out)
     return ["no league tab screen was shown"]
