@@ -12,3 +12,12 @@ add_test(NAME vnt_journey_weekend_league_match_then_its_progression_overlay_by_t
                  --lines 2 "/apply 200")
 set_tests_properties(vnt_journey_weekend_league_match_then_its_progression_overlay_by_taps_from_the_league_screen PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)
+# A weekend-league match watched, as the weekend holder: the play button plays one match, whose
+# replay (its versus screen and its own skip) hands over to its report once; the report closed, the
+# progression overlay follows from 0 to the season's points; one league token taken.
+add_test(NAME vnt_journey_weekend_league_match_watched_then_its_report_and_progression_overlay
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-weekend-replay-progression
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/weekend-replay-progression.vnt --seed --check weekend
+                 --lines 1 "server POST /api/v2/user/payment/buy 200" --lines 1 "/plays 200")
+set_tests_properties(vnt_journey_weekend_league_match_watched_then_its_report_and_progression_overlay PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)

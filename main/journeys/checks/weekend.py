@@ -83,9 +83,9 @@ def result_points(report, own):
     return WIN if mine > theirs else DRAW if mine == theirs else 0
 
 
-def tile_problems(kept, out):
+def tile_problems(kept, out, tapped=True):
     """The next-opponent tile names the kept franchise and its owner on its own side, and its tap's
-    comparison shows the tile's opponent first and the own franchise as the other."""
+    comparison (when `tapped`) shows the tile's opponent first and the own franchise as the other."""
     shown = [texts(s) for s in screens(out, "WeekendLeagueScreen")]
     if not shown:
         return ["the weekend league screen was not shown"]
@@ -100,6 +100,8 @@ def tile_problems(kept, out):
     if not opponent:
         found.append("the next-opponent tile shows no opponent while one is waiting")
     compared = [texts(s) for s in screens(out, "FranchiseLeagueCompare")]
+    if not tapped:
+        return found
     if not compared:
         found.append("the next-opponent tile's tap opened no comparison")
     elif (compared[0].get("FranchiseLeagueCompare/Content/Left/Franchise/Name"),
@@ -148,12 +150,34 @@ def progression_problems(kept, out):
     return found
 
 
+def stacks(out):
+    return [line.split("screen stack: ", 1)[1] for line in out.splitlines() if line.startswith("vnt: screen stack: ")]
+
+
+def watched_problems(out, played):
+    """A watched match (weekend-replay-progression.vnt): the replay shows, then hands over to its
+    report, once a match: no report is stacked on another (the queue holds none of its own)."""
+    found = []
+    shown = stacks(out)
+    handed = sum(1 for earlier, later in zip(shown, shown[1:])
+                 if later.endswith("MatchExperience > MatchReport") and not earlier.endswith("MatchReport"))
+    if handed != played:
+        found.append(f"{handed} replays handed over to their report for {played} matches played")
+    doubled = [stack for stack in shown if stack.count("MatchReport") > 1]
+    if doubled:
+        found.append(f"a report was stacked on another: {doubled[0]!r}")
+    return found
+
+
 def problems(before, after, out):
     kept = signed_in(after, out)
     if kept is None:
         return ["no kept account is the one the weekend league screen's tile names"]
     earlier = next((a for a in before.get("accounts", []) if a.get("id") == kept.get("id")), None)
-    found = tile_problems(kept, out) + progression_problems(kept, out)
+    watched = any("MatchExperience" in stack for stack in stacks(out))
+    found = tile_problems(kept, out, tapped=not watched) + progression_problems(kept, out)
+    if watched:
+        found += watched_problems(out, len(reports_and_overlays(out)))
     played = len(reports_and_overlays(out))
     spent = (balance(earlier, LEAGUE_TOKENS) or 0) - (balance(kept, LEAGUE_TOKENS) or 0)
     if spent != played:
