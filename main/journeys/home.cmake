@@ -37,6 +37,15 @@ add_test(NAME vnt_journey_home_quick_game_played_by_taps_from_the_home_tile
                  --lines 1 "server POST /api/v2/user/payment/buy 200"
                  --lines 1 "/apply 200")
 set_tests_properties(vnt_journey_home_quick_game_played_by_taps_from_the_home_tile PROPERTIES TIMEOUT 600)
+# The quick game watched: with the replay not skipped the "quickmatch" queue shows the replay, whose
+# skip into its result hands over to the report once; the report's close takes the replay with it;
+# one ticket bought and applied, the season record counting the result.
+add_test(NAME vnt_journey_home_quick_game_watched_from_its_replay_into_the_report_once
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-home-quick-game-watched
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/home-quick-game-watched.vnt --seed --check home
+                 --lines 1 "server POST /api/v2/user/payment/buy 200"
+                 --lines 1 "/apply 200" --lines 1 "/plays 200")
+set_tests_properties(vnt_journey_home_quick_game_watched_from_its_replay_into_the_report_once PROPERTIES TIMEOUT 600)
 # The weekend league's registration from the Home page's tile: on a weekday one registration
 # bought with qualification points (the register button tapped twice quickly) and its entry ticket
 # applied, the screen read again showing the franchise registered; on a weekend the open window

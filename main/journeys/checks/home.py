@@ -126,7 +126,8 @@ def header_problems(out, own):
 def quick_game_problems(before, after, out):
     """A quick game played from its screen: the screen forced the opponent choice once, which
     offered the two pending opponents and, once the first was chosen, was not asked for again (one
-    fixture left); the skip toggle on, so the report came with no replay; one ticket bought and
+    fixture left); with the skip toggle on the report came with no replay, else the replay handed
+    over to it (watched_quick_game_problems); one ticket bought and
     applied (the buy sent once, no ticket left unused); the season record on the Home page, first
     as the stand-in's data set holds it, after the match one result more in the column of the
     report's score for the own side its header names; the bonus mission's toast
@@ -155,14 +156,17 @@ def quick_game_problems(before, after, out):
         found.append(f"the first opponent was chosen {out.count(CHOSEN)} times at the server, not once")
     elif any("QuickGamePickOpponent" in stack for stack in stacks(out[out.index(CHOSEN):])):
         found.append("the opponent choice came again after the choice: more than one fixture left")
+    skipped = True
     if APPLIED in out:
         toggles = re.findall(r"toggle Toggle (on|off)", out[:out.index(APPLIED)])
-        if toggles[-1:] != ["on"]:
-            found.append(f"the skip toggle showed {toggles[-1:]} when the match was played, not on")
-        if any("MatchExperience" in stack for stack in stacks(out[out.index(APPLIED):])):
+        skipped = toggles[-1:] == ["on"]
+        after_play = stacks(out[out.index(APPLIED):])
+        if skipped and any("MatchExperience" in stack for stack in after_play):
             found.append("the skipped match showed its replay")
-        if "screen stack: MainTab > QuickGame > MatchReport" not in out[out.index(APPLIED):]:
+        if skipped and "screen stack: MainTab > QuickGame > MatchReport" not in after_play:
             found.append("the skipped match's report did not come over the quick game screen")
+        if not skipped:
+            found += watched_quick_game_problems(after_play)
 
     records = season_records(out)
     start = kept_season()
@@ -181,15 +185,37 @@ def quick_game_problems(before, after, out):
         if APPLIED in out and "server GET /api/v1/franchises/7001/seasons/2 200" not in out[out.index(APPLIED):]:
             found.append("the season was not read again from the server after the match")
 
+    # The skipped path's journey reads the toast over the report; a watched match's comes under the
+    # replay, so only its once is checked.
     toasts = [t for t in screens(out, "MissionToast") if 'text Title "Play two bonus matches"' in t]
     progress = kept_progress(BONUS_MATCHES)
-    if not toasts:
+    if skipped and not toasts:
         found.append("the bonus mission's toast was not shown")
-    elif f'text Progress "{progress}/2"' not in toasts[-1] or 'text Count "2/2"' not in toasts[-1]:
+    elif toasts and (f'text Progress "{progress}/2"' not in toasts[-1] or 'text Count "2/2"' not in toasts[-1]):
         found.append(f"the bonus mission's toast did not count from {progress}/2 to 2/2: {toasts[-1]!r}")
     printed = out.count(f"mission toast: mission {BONUS_MATCHES} ")
     if printed != 1:
         found.append(f"the bonus mission's toast showed {printed} times, not once")
+    return found
+
+
+def watched_quick_game_problems(shown):
+    """A quick game watched (home-quick-game-watched.vnt), by the screen stacks after the ticket's
+    apply: the queue showed the replay over the quick game screen, which handed over to its report
+    once, no report on another (the queue holds none of its own), and the report's close took the
+    replay with it, back on the quick game screen."""
+    found = []
+    if "screen stack: MainTab > QuickGame > MatchExperience" not in shown:
+        found.append("the watched match's replay did not come over the quick game screen")
+    handed = shown.count("screen stack: MainTab > QuickGame > MatchExperience > MatchReport")
+    if handed != 1:
+        found.append(f"the replay handed over to its report {handed} times, not once")
+    doubled = [stack for stack in shown if stack.count("MatchReport") > 1]
+    if doubled:
+        found.append(f"a report was stacked on another: {doubled[0]!r}")
+    ends = [i for i, stack in enumerate(shown) if stack.endswith("MatchExperience > MatchReport")]
+    if ends and "screen stack: MainTab > QuickGame" not in shown[ends[-1]:]:
+        found.append("the report's close did not take the replay with it back to the quick game screen")
     return found
 
 
