@@ -11,7 +11,8 @@
 // stand-in's ready player, then last week's league replay). Without them a run on stored tokens
 // goes to the main menu; a session screen that waits for the player (the sign-in choice of a fresh
 // folder) ends the run with one line saying so. --standin-delay MS makes the stand-in answer every call MS
-// milliseconds late (a distant server). Each server call (method, path, status, milliseconds; never
+// milliseconds late (a distant server); --standin-weekday D (0 Sunday to 6 Saturday) runs its clock
+// ahead to that day of the week. Each server call (method, path, status, milliseconds; never
 // headers or bodies), each scene change, splash step, session check, load step and main-menu phase
 // is printed with its duration, and the screen stack as it changes. It then runs until the main menu
 // started (or, with --keep-running, until interrupted). A failure (a check or load that ends without a way on, a route to a screen
@@ -75,6 +76,13 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
         return false;
       }
       options.standInDelay = std::chrono::milliseconds(ms);
+    } else if (std::strcmp(argv[i], "--standin-weekday") == 0 && i + 1 < argc) {
+      const char* day = argv[++i];
+      if (std::strlen(day) != 1 || day[0] < '0' || day[0] > '6') {
+        std::fprintf(stderr, "vnt: --standin-weekday needs a day from 0 (Sunday) to 6 (Saturday)\n");
+        return false;
+      }
+      options.standInWeekday = day[0] - '0';
     } else if (std::strcmp(argv[i], "--marketing-values") == 0 && i + 1 < argc) {
       options.marketingValues = argv[++i];
     } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && !options.interactive) {
@@ -90,7 +98,7 @@ bool Parse(int argc, char** argv, VNT::Driver::Options& options) {
     } else {
       std::fprintf(stderr,
                    "usage: vnt [--keep-running] [--persistent-path DIR] [--content-path DIR]"
-                   " [--standin-delay MS]"
+                   " [--standin-delay MS] [--standin-weekday D]"
                    " [--marketing-values FILE] [--script FILE | --interactive] [--record-texts FILE]\n");
       return false;
     }

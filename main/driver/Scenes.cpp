@@ -107,7 +107,7 @@ void RegisterMain(Session& session) {
                 .links = VNT::Shell::MainLinks(),
                 .mainOverlays = {VNT::Shell::LeagueReplayOverlay(), VNT::Shell::PlayOffProgressionOverlay(),
                                  VNT::Shell::LeagueWorldChampionOverlay(), VNT::Shell::LeagueRewardOverlay(),
-                                 VNT::Shell::QuickGameSeasonRewardOverlay()},
+                                 VNT::Shell::QuickGameSeasonRewardOverlay(), VNT::Shell::WeekendLeagueQualificationOverlay()},
                 .giveTabs = [run](VNT::Shell::MainTabViewController& tabs, VNT::Startup::MainTabBarView& bar) { GiveMainTabs(*run, tabs, bar); },
                 .badgeTasks = MakeBadgeTasks(),
                 .onLoadingScreenHidden = [run] {

@@ -1,8 +1,10 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "engine/base/Exceptions.h"
 #include "engine/content/AssetReader.h"
@@ -165,6 +167,15 @@ void PrepareServer(Session& session) {
     VNT::Tools::StandInOptions standInOptions{profile->clientId, profile->clientSecret, StoredStandInPort()};
     standInOptions.stateDirectory = StandInStateDirectory();
     standInOptions.answerDelay = session.options->standInDelay;
+    if (session.options->standInWeekday) {
+      // 1 January 1970 was a Thursday (weekday 4).
+      const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
+      const auto today = static_cast<int>((days % 7 + 7 + 4) % 7);
+      const int ahead = (*session.options->standInWeekday - today + 7) % 7;
+      standInOptions.clockOffset = std::chrono::days(ahead);
+      Print("stand-in clock: " + std::to_string(ahead) + " day(s) ahead, on weekday " +
+            std::to_string(*session.options->standInWeekday));
+    }
     // Kept state that cannot be read is kept aside and the stand-in starts over as on a fresh folder.
     const std::string stateFile = StandInStateDirectory() + "/standin-state.json";
     auto setAside = [&stateFile](const std::string& cause) {

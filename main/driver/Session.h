@@ -44,6 +44,10 @@ struct Options {
   std::string contentPath;
   // --standin-delay MS: the stand-in answers every call this much later (a distant server).
   std::chrono::milliseconds standInDelay{0};
+  // --standin-weekday D (0 Sunday to 6 Saturday): the stand-in's clock runs ahead to the same time
+  // on the next such day (today when it is one), so the weekly schedules stand where a run needs
+  // them whatever day it runs on.
+  std::optional<int> standInWeekday;
   // --marketing-values FILE: remote values (the seed's form) set over the data set's, as a player
   // the marketing service answers differently would have them.
   std::string marketingValues;

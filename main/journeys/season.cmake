@@ -5,7 +5,7 @@
 add_test(NAME vnt_journey_season_a_start_without_a_waiting_reset_reward_shows_no_post_reset_screen
          COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-season-no-reset-reward
                  ${CMAKE_CURRENT_SOURCE_DIR}/journeys/season-no-reset-reward.vnt --seed
-                 --lines 1 "overlay queues: main (6)" --check season)
+                 --lines 1 "overlay queues: main (7)" --check season)
 set_tests_properties(vnt_journey_season_a_start_without_a_waiting_reset_reward_shows_no_post_reset_screen PROPERTIES TIMEOUT 600)
 # The reset player (signed in with its own Play Games identity) waits for season-reset rewards after
 # the reset time: the sequence shows at start and is gone through by taps, its rewards claimed once

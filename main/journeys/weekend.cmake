@@ -21,3 +21,14 @@ add_test(NAME vnt_journey_weekend_league_match_watched_then_its_report_and_progr
                  --lines 1 "server POST /api/v2/user/payment/buy 200" --lines 1 "/plays 200")
 set_tests_properties(vnt_journey_weekend_league_match_watched_then_its_report_and_progression_overlay PROPERTIES TIMEOUT 600
                      ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-holder-gpg)
+# The qualification dialog from the main menu's queue, on a Wednesday (the stand-in's clock set
+# there), signed in as the data set's weekend qualifier from a first start: the register button
+# tapped twice quickly buys the registration once and applies its ticket; the register screen then
+# shows the franchise registered and the Home page's tile its registered phase.
+add_test(NAME vnt_journey_weekend_league_qualification_dialog_registers_once_from_the_main_menu
+         COMMAND ${vnt_journey} ${CMAKE_CURRENT_BINARY_DIR}/run-journey-weekend-qualification
+                 ${CMAKE_CURRENT_SOURCE_DIR}/journeys/weekend-qualification.vnt --check qualification
+                 --vnt-option=--standin-weekday=3
+                 --lines 1 "server POST /api/v2/user/payment/buy 200" --lines 1 "/apply 200")
+set_tests_properties(vnt_journey_weekend_league_qualification_dialog_registers_once_from_the_main_menu PROPERTIES TIMEOUT 600
+                     ENVIRONMENT VNT_PLAY_GAMES_PLAYER=weekend-qualifier-gpg)

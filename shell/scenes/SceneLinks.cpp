@@ -1,5 +1,6 @@
 #include "shell/scenes/SceneLinks.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "framework/presentation/navigation/DeeplinkCollection.h"
@@ -10,6 +11,8 @@
 #include "game/leagues/screens/presentation/LeagueSeasonEndViews.h"
 #include "game/leagues/screens/presentation/PlayOffProgression.h"
 #include "game/match/presentation/MatchExperienceViewController.h"
+#include "game/modes/presentation/SeasonDefinitions.h"
+#include "game/modes/weekendleague/WeekendLeagueQualificationDialog.h"
 #include "game/packs/presentation/InventoryOverlayDefinitions.h"
 #include "game/packs/presentation/QuickGameSeasonRewardClaimViewController.h"
 #include "game/players/screens/reveal/RosterRevealListTemplates.h"
@@ -25,6 +28,10 @@ namespace VNT::Shell {
 namespace {
 
 using Mode = Orvex::Presentation::UIViewControllerPresentationMode;
+
+constexpr std::int64_t kQualificationPoints = 18;
+// Two registrations' worth: the dialog nudges a player who keeps gathering instead of registering.
+constexpr std::int32_t kQualificationTarget = 200;
 
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> Link(const char* key, const char* url, Engine::TypeId type,
                                                               std::optional<Mode> mode = std::nullopt) {
@@ -90,6 +97,16 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> QuickGameSeasonRewardOve
   definition->_tagFilter->includes.push_back({.tags = {"MatchMode:2", "Season:Points"}, .mustMatchEntireSet = true});
   definition->_deeplink = Link("QuickGameSeasonRewardClaim", "vnt://quickgameseasonrewardclaim",
                                Engine::TypeOf<VNT::Packs::QuickGameSeasonRewardClaimView>(), Mode::OverCurrentContext);
+  return definition;
+}
+
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> WeekendLeagueQualificationOverlay() {
+  auto definition = std::make_shared<VNT::Modes::ModeQualificationThresholdReachedOverlayDefinition>();
+  definition->_currency.identifier = kQualificationPoints;
+  definition->_targetThreshold = kQualificationTarget;
+  definition->_matchMode = VNT::Modes::MatchMode::WeekendLeague;
+  definition->_deeplink = Link("WeekendLeagueQualification", "vnt://weekendleaguequalification",
+                               Engine::TypeOf<VNT::Modes::WeekendLeagueQualificationThresholdReachedView>(), Mode::OverCurrentContext);
   return definition;
 }
 

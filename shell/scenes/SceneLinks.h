@@ -36,6 +36,10 @@ std::shared_ptr<Orvex::Presentation::OverlayDefinition> LeagueRewardOverlay();
 // The quick game's season reward claim ("QuickGameSeasonRewardClaim") while a reward of its season's
 // points ("MatchMode:2" with "Season:Points") waits: only those rewards load into it.
 std::shared_ptr<Orvex::Presentation::OverlayDefinition> QuickGameSeasonRewardOverlay();
+// The weekend league's qualification dialog ("WeekendLeagueQualification") once the qualification
+// points (currency 18) reach 200, two registrations' worth, while no weekend-league season runs
+// and the franchise has joined none; quiet again until the window after that ends.
+std::shared_ptr<Orvex::Presentation::OverlayDefinition> WeekendLeagueQualificationOverlay();
 
 // The main tab screen's link to the store over other screens.
 std::shared_ptr<Orvex::Presentation::DeeplinkDefinition> StoreOverlayLink();

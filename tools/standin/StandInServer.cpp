@@ -103,6 +103,7 @@ StandInServer::Impl::Impl(StandInOptions options)
     static constexpr char kHex[] = "0123456789abcdef";
     for (int i = 0; i < 32; ++i) controlKey += kHex[seed() & 0xF];
   }
+  clockOffset = this->options.clockOffset;
   // The order counts: a later route of the same (method, path) replaces an earlier one, and the
   // ready players need the data set's starting inventory and economy.
   AddSignInRoutes();

@@ -141,6 +141,9 @@ struct StandInOptions {
   // Every answer waits this long before it is sent, on top of its own delay: a distant server's
   // round trip on loopback (benchmarks). Stop() cuts it short like any delay.
   std::chrono::milliseconds answerDelay{0};
+  // The server clock runs this far from the real one from the start, so the data set's times
+  // (made from the server's now) move with it: a run that needs another day of the week.
+  std::chrono::seconds clockOffset{0};
 };
 
 class StandInServer {

@@ -1,10 +1,13 @@
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tools/standin/tests/StandInTestSupport.h"
 
@@ -198,6 +201,28 @@ TEST_F(ServerTime, FixedOffsetAndSwitchedOffClocks) {
   EXPECT_NEAR(std::stod(shifted->get_header_value("servertime")), static_cast<double>(std::time(nullptr) + 86400), 120.0);
   EXPECT_FALSE(off->has_header("servertime"));
   EXPECT_NEAR(std::stod(restored->get_header_value("servertime")), static_cast<double>(std::time(nullptr)), 120.0);
+}
+
+// A clock set ahead from the start moves the data set's times with it: the generated league's
+// preparation window, made when the server is, stands as far ahead as the server's own time.
+TEST(ServerTimeFromTheStart, AClockOffsetMovesTheAnswersAndTheDataSetsTimesAlike) {
+  constexpr std::int64_t kAhead = 3 * 86400;
+  auto read = [](StandInServer& server) {
+    server.Start();
+    server.AddAccount("ready-player", "pw");
+    httplib::Client client("127.0.0.1", server.Port());
+    const auto headers = BearerHeaders(PasswordGrantToken(client, "ready-player"));
+    auto league = client.Get("/api/v1/leagues/12", headers);
+    if (!league || league->status != 200) throw std::runtime_error("league 12 not read");
+    return std::pair{std::stoll(league->get_header_value("servertime")),
+                     nlohmann::json::parse(league->body)["startPreparationTimestamp"].get<std::int64_t>()};
+  };
+  StandInServer plain({.clientId = kClientId, .clientSecret = kClientSecret});
+  StandInServer shifted({.clientId = kClientId, .clientSecret = kClientSecret, .clockOffset = std::chrono::seconds(kAhead)});
+  const auto [plainNow, plainStart] = read(plain);
+  const auto [shiftedNow, shiftedStart] = read(shifted);
+  EXPECT_NEAR(static_cast<double>(shiftedNow - plainNow), static_cast<double>(kAhead), 120.0);
+  EXPECT_NEAR(static_cast<double>(shiftedStart - plainStart), static_cast<double>(kAhead), 120.0);
 }
 
 TEST_F(ServerTime, ScriptedAnswerOverridesOrSuppressesTheHeader) {

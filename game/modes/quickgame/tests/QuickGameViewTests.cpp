@@ -71,8 +71,8 @@ TEST_F(QuickGameViewTest, ARecentMatchViewShowsTheMatchFromTheFranchiseOrOnlyIts
   EXPECT_EQ(match->model, model) << "the cell is left as it was";
 }
 
-// The watch path plays the match and then its report; the skip path only the report of the quick
-// game just played.
+// The watch path plays the match, whose replay hands over to its own report (a report of the queue's
+// would show it a second time); the skip path only the report of the quick game just played.
 TEST(QuickMatchQueues, TheConfigurationHoldsTheWatchAndSkipQueues) {
   Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
   Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
@@ -84,14 +84,12 @@ TEST(QuickMatchQueues, TheConfigurationHoldsTheWatchAndSkipQueues) {
   ASSERT_TRUE(watch && skip);
   EXPECT_EQ(watch->identifier, "quickmatch");
   EXPECT_EQ(skip->identifier, "quickmatch_skip");
-  ASSERT_EQ(watch->GetAll().size(), 2u);
+  ASSERT_EQ(watch->GetAll().size(), 1u);
   EXPECT_TRUE(std::dynamic_pointer_cast<VNT::Match::QuickMatchExperienceOverlayDefinition>(watch->GetAll()[0]));
   ASSERT_EQ(skip->GetAll().size(), 1u);
-  for (const auto& queue : {watch, skip}) {
-    auto report = std::dynamic_pointer_cast<VNT::Match::MatchReportOverlayDefinition>(queue->GetAll().back());
-    ASSERT_TRUE(report) << queue->identifier;
-    EXPECT_EQ(report->_matchMode, MatchMode::QuickGame);
-  }
+  auto report = std::dynamic_pointer_cast<VNT::Match::MatchReportOverlayDefinition>(skip->GetAll()[0]);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->_matchMode, MatchMode::QuickGame);
 }
 
 }  // namespace

@@ -576,8 +576,9 @@ TEST_F(ScreenViewTest, TheControllerLoadsItsCurrencyAndHandsThePlayButtonAndTogg
   EXPECT_EQ(presenter->calls, Strings{}) << "detached when destroyed";
 }
 
-// The screen's two queues exist: the watched match's replay then its report, the skipped one's report,
-// each followed by the weekend league's season progression overlay.
+// The screen's two queues exist: the watched match's replay, which hands over to its own report (a
+// report of the queue's would show it a second time), and the skipped one's report, each followed by
+// the weekend league's season progression overlay.
 TEST(WeekendLeagueQueues, TheConfigurationHoldsTheWatchAndSkipQueues) {
   Engine::ConfigAssetFiles::SetContentPath(VNT_CONFIG_DIR);
   Orvex::Core::ConfigAssetRegistry::RegisterType<Orvex::Presentation::OverlayCollection>();
@@ -593,15 +594,14 @@ TEST(WeekendLeagueQueues, TheConfigurationHoldsTheWatchAndSkipQueues) {
   ASSERT_TRUE(watch && skip);
   EXPECT_EQ(watch->identifier, "WeekendLeague");
   EXPECT_EQ(skip->identifier, "WeekendLeague_Skip");
-  ASSERT_EQ(watch->GetAll().size(), 3u);
+  ASSERT_EQ(watch->GetAll().size(), 2u);
   EXPECT_TRUE(std::dynamic_pointer_cast<WeekendLeagueMatchExperienceOverlayDefinition>(watch->GetAll()[0]));
   ASSERT_EQ(skip->GetAll().size(), 2u);
+  auto report = std::dynamic_pointer_cast<VNT::Match::MatchReportOverlayDefinition>(skip->GetAll()[0]);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->_matchMode, MatchMode::WeekendLeague);
   for (const auto& queue : {watch, skip}) {
-    const auto& overlays = queue->GetAll();
-    auto report = std::dynamic_pointer_cast<VNT::Match::MatchReportOverlayDefinition>(overlays[overlays.size() - 2]);
-    ASSERT_TRUE(report) << queue->identifier;
-    EXPECT_EQ(report->_matchMode, MatchMode::WeekendLeague);
-    auto progression = std::dynamic_pointer_cast<SeasonProgressionOverlayDefinition>(overlays.back());
+    auto progression = std::dynamic_pointer_cast<SeasonProgressionOverlayDefinition>(queue->GetAll().back());
     ASSERT_TRUE(progression) << queue->identifier;
     EXPECT_EQ(progression->_matchMode, MatchMode::WeekendLeague);
   }
