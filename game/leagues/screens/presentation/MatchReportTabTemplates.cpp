@@ -1,7 +1,9 @@
 #include "game/leagues/screens/presentation/MatchReportTabTemplates.h"
 
 #include <exception>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/content/AssetRegistry.h"
 #include "engine/core/GameObject.h"
@@ -112,11 +114,22 @@ Playbook::FormationPlayerCardView* Picture(const char* name, Engine::GameObject*
   return picture;
 }
 
+// Designer data the report's pages point at, read once per content folder, as a prefab refers to
+// the one asset: reading the files again each time a report is made cost most of the report's
+// push. Main thread (templates are made there). A file that cannot be read is tried again next time.
+template <class T>
+std::shared_ptr<T> SharedAsset(const std::string& key) {
+  static std::map<std::pair<std::string, std::string>, std::shared_ptr<T>> loaded;
+  auto& held = loaded[{Engine::ConfigAssetFiles::ContentPath(), key}];
+  if (!held) held = std::dynamic_pointer_cast<T>(Orvex::Core::ConfigAssetRegistry::Load(key));
+  return held;
+}
+
 // The first formation of a platoon in the data set's collection, as the editor's pick.
 Playbook::FormationDefinitionPtr FirstFormation(Playbook::Platoon platoon) {
   std::shared_ptr<Playbook::FormationCollection> formations;
   try {
-    formations = std::dynamic_pointer_cast<Playbook::FormationCollection>(Orvex::Core::ConfigAssetRegistry::Load("FormationCollection"));
+    formations = SharedAsset<Playbook::FormationCollection>("FormationCollection");
   } catch (const std::exception&) {
     return nullptr;
   }
@@ -312,8 +325,7 @@ std::shared_ptr<Engine::GameObject> MakeMatchFeedbackTemplate() {
   auto object = MakeScreenObject(kFeedbackTemplate);
   auto view = object->AddComponent<Match::MatchFeedbackView>();
   try {
-    view->_matchFeedbackDefinitionCollection =
-        std::dynamic_pointer_cast<Match::MatchFeedbackDefinitionCollection>(Orvex::Core::ConfigAssetRegistry::Load("MatchFeedback"));
+    view->_matchFeedbackDefinitionCollection = SharedAsset<Match::MatchFeedbackDefinitionCollection>("MatchFeedback");
   } catch (const std::exception&) {
     view->_matchFeedbackDefinitionCollection = nullptr;  // no tips to pick from: the texts stay hidden
   }
