@@ -168,10 +168,8 @@ void PrepareServer(Session& session) {
     standInOptions.stateDirectory = StandInStateDirectory();
     standInOptions.answerDelay = session.options->standInDelay;
     if (session.options->standInWeekday) {
-      // 1 January 1970 was a Thursday (weekday 4).
-      const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
-      const auto today = static_cast<int>((days % 7 + 7 + 4) % 7);
-      const int ahead = (*session.options->standInWeekday - today + 7) % 7;
+      const auto today = std::chrono::weekday(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+      const int ahead = static_cast<int>((std::chrono::weekday(*session.options->standInWeekday) - today).count());
       standInOptions.clockOffset = std::chrono::days(ahead);
       Print("stand-in clock: " + std::to_string(ahead) + " day(s) ahead, on weekday " +
             std::to_string(*session.options->standInWeekday));
