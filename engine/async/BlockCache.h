@@ -5,7 +5,9 @@
 // each time was most of a short coroutine's cost. Freed blocks of up to kLargest bytes are kept on
 // a free list of the freeing thread, by size class, and handed out again by that thread; a block
 // may be freed on another thread than the one that took it (it then joins that thread's list).
-// Each list keeps at most kKeep blocks, and a thread's lists are released when it ends.
+// Each list keeps at most kKeepBytes of blocks (256 of the largest, more of the smaller, so a
+// screen's hundreds of parts are taken again when the next one is made), and a thread's lists are
+// released when it ends.
 //
 // Sanitizer builds take every block from the heap, so use-after-free and leaks of frames stay
 // visible to them.
@@ -30,7 +32,9 @@ struct BlockCache {
   static constexpr std::size_t kGrain = 64;
   static constexpr std::size_t kClasses = 16;
   static constexpr std::size_t kLargest = kGrain * kClasses;
-  static constexpr std::uint32_t kKeep = 256;
+  static constexpr std::size_t kKeepBytes = 256 * 1024;
+  // The blocks a size class keeps.
+  static constexpr std::uint32_t Keep(std::size_t index) { return static_cast<std::uint32_t>(kKeepBytes / ((index + 1) * kGrain)); }
 
   struct FreeBlock {
     FreeBlock* next;
@@ -66,7 +70,7 @@ inline void FreeBlock(void* pointer, std::size_t size) noexcept {
   if (size != 0 && size <= BlockCache::kLargest) {
     const std::size_t index = (size - 1) / BlockCache::kGrain;
     BlockCache& cache = t_blockCache;
-    if (cache.counts[index] < BlockCache::kKeep) {
+    if (cache.counts[index] < BlockCache::Keep(index)) {
       if (!cache.cleanupRegistered) RegisterBlockCacheCleanup();
       auto* block = static_cast<BlockCache::FreeBlock*>(pointer);
       block->next = cache.lists[index];

@@ -147,6 +147,9 @@ void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Co
   component->owner_ = this;
   component->cloner_ = cloner;
   component->hooks_ = hooks;
+  // Most objects hold a transform and one to three parts: room for four at the first spares the
+  // list's growth by doubling (a screen built in code makes hundreds of objects at once).
+  if (components_.capacity() == 0) components_.reserve(kFirstListCapacity);
   components_.push_back(component);
   if (hooks.transform && !transform_) transform_ = component.get();
   Lifecycle::HierarchyChanged();

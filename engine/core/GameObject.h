@@ -118,6 +118,8 @@ class GameObject final : public Object {
 
  private:
   friend struct Lifecycle;
+  // The room a component or child list takes at its first entry.
+  static constexpr size_t kFirstListCapacity = 4;
   friend class Scene;
 
   void AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner,

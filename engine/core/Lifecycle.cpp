@@ -72,6 +72,7 @@ void Lifecycle::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& object)
 void Lifecycle::AddChild(GameObject& parent, const std::shared_ptr<GameObject>& child) {
   child->parent_ = parent.SharedAs<GameObject>();
   SetScene(*child, parent.scene_);
+  if (parent.children_.capacity() == 0) parent.children_.reserve(GameObject::kFirstListCapacity);
   parent.children_.push_back(child);
   RefreshActive(*child);
   MarkRunListsStale();

@@ -92,6 +92,7 @@ Runtime::~Runtime() {
   impl_->updaters.clear();
   impl_->lateUpdaters.clear();
   impl_->pendingStarts.clear();
+  impl_->startsRunning.clear();
   impl_->pendingDestroyObjects.clear();
   impl_->pendingDestroyComponents.clear();
   for (auto& hook : std::vector(ShutdownHooks())) {
@@ -223,8 +224,11 @@ void Runtime::Step(double deltaSeconds) {
   s.RunPhase(FramePhase::Input);
   // 3. pending starts
   if (!s.pendingStarts.empty()) {
-    auto starts = std::move(s.pendingStarts);
-    s.pendingStarts.clear();
+    // The two lists trade storage: a frame's starts allocate nothing once both have grown.
+    // Taken out of the runtime, so a frame stepped from a start handler cannot share it.
+    auto starts = std::move(s.startsRunning);
+    starts.clear();
+    starts.swap(s.pendingStarts);
     for (auto& weak : starts) {
       auto c = weak.lock();
       if (!c || c->IsDestroyed() || c->HasStarted() || !c->IsActiveAndEnabled()) continue;
@@ -232,6 +236,8 @@ void Runtime::Step(double deltaSeconds) {
       Lifecycle::MarkRunListsStale();
       Lifecycle::Guarded(*c, &Lifecycle::CallStart);
     }
+    starts.clear();
+    if (starts.capacity() > s.startsRunning.capacity()) s.startsRunning = std::move(starts);
   }
   // 4. updates
   if (s.runListsStale) s.RebuildRunLists();

@@ -120,6 +120,7 @@ struct Runtime::Impl {
   // Scenes and lifecycle
   SceneRegistry scenes;
   std::vector<std::weak_ptr<Component>> pendingStarts;
+  std::vector<std::weak_ptr<Component>> startsRunning;  // the frame's starts, its storage kept
   std::vector<std::shared_ptr<GameObject>> pendingDestroyObjects;
   std::vector<std::shared_ptr<Component>> pendingDestroyComponents;
   // The components with an Update (LateUpdate), started and enabled, of active objects, in scene

@@ -7,6 +7,7 @@
 #include "engine/base/Console.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Recycler.h"
 
 namespace Engine {
 
@@ -113,23 +114,33 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
 void CanvasGroup::NotifyChanged() {
   GameObject* owner = GetGameObject();
   if (!owner) return;
-  // The path from the owner down to the object visited, with each one's interactability.
-  std::vector<std::pair<const GameObject*, bool>> path;
-  const std::uint64_t hierarchy = GameObject::HierarchyVersion(), groups = g_groupSettings;
-  const WalkPoint* const outer = g_walkPoint;
-  struct Restore {
+  using Path = std::vector<std::pair<const GameObject*, bool>>;
+  using RecycledPaths = internal::Recycler<Path, 8>;
+  struct Walk {
+    // The path from the owner down to the object visited, with each one's interactability; its
+    // storage is taken from the walks before (a handler may start a walk of its own).
+    Path path;
+    std::uint64_t hierarchy;
+    std::uint64_t groups;
     const WalkPoint* outer;
-    ~Restore() { g_walkPoint = outer; }
-  } restore{outer};
-  owner->VisitDepthFirst(false, [&](GameObject& o) {
+    ~Walk() {
+      g_walkPoint = outer;
+      path.clear();
+      RecycledPaths::Give(std::move(path));
+    }
+  } walk{{}, GameObject::HierarchyVersion(), g_groupSettings, g_walkPoint};
+  RecycledPaths::Take(walk.path);
+  // One reference captured: the visitor fits in the function without an allocation.
+  owner->VisitDepthFirst(false, [&walk](GameObject& o) {
+    auto& path = walk.path;
     while (!path.empty() && path.back().first != o.Parent()) path.pop_back();
     // A handler that changed the hierarchy or a group ends the top-down shortcut for the rest.
-    const bool current = hierarchy == GameObject::HierarchyVersion() && groups == g_groupSettings;
+    const bool current = walk.hierarchy == GameObject::HierarchyVersion() && walk.groups == g_groupSettings;
     const bool interactable =
         current && !path.empty() ? InteractableBelow(o, path.back().second) : IsInteractableInHierarchy(&o);
     path.emplace_back(&o, interactable);
     const WalkPoint point{&o, interactable, GameObject::HierarchyVersion(), g_groupSettings};
-    g_walkPoint = current ? &point : outer;
+    g_walkPoint = current ? &point : walk.outer;
     // By index, holding each component: a handler that changes the list cannot break the walk.
     const auto& components = o.Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
@@ -142,7 +153,7 @@ void CanvasGroup::NotifyChanged() {
         Console::LogException(std::current_exception(), b);
       }
     }
-    g_walkPoint = outer;
+    g_walkPoint = walk.outer;
     return false;
   });
 }

@@ -35,11 +35,14 @@ using RecycledTextInfos = internal::Recycler<TextInfo, 512>;
 
 TextGraphic::~TextGraphic() {
   // The next text made lays itself out into these arrays (Generate overwrites all they hold).
-  if (const auto kept = parsed_.elements.capacity(); kept > 0 && kept <= kRecycledCharacterLimit) {
+  // An empty text's arrays count too: its parse holds the plain style, its info a mesh.
+  if (const auto kept = parsed_.elements.capacity();
+      (kept > 0 || parsed_.styles.capacity() > 0) && kept <= kRecycledCharacterLimit) {
     RecycledParses::Give(std::move(parsed_));
     RecycledBreaks::Give(std::move(breaks_));
   }
-  if (const auto kept = textInfo_.characterInfo.capacity(); kept > 0 && kept <= kRecycledCharacterLimit)
+  if (const auto kept = textInfo_.characterInfo.capacity();
+      (kept > 0 || !textInfo_.meshInfo.empty()) && kept <= kRecycledCharacterLimit)
     RecycledTextInfos::Give(std::move(textInfo_));
   if (pushed_.capacity() > 0 && pushed_.capacity() <= 4) internal::Recycler<std::vector<PushedRange>, 512>::Give(std::move(pushed_));
 }
@@ -150,7 +153,7 @@ const ParsedRichText& TextGraphic::Parsed() const {
   if (!parsedValid_) {
     // Into the buffers of the last parse, or of a text destroyed before this one's first: a changed
     // text of about the same size allocates nothing.
-    if (parsed_.elements.capacity() == 0 && RecycledParses::Take(parsed_)) RecycledBreaks::Take(breaks_);
+    if (parsed_.elements.capacity() == 0 && parsed_.styles.capacity() == 0 && RecycledParses::Take(parsed_)) RecycledBreaks::Take(breaks_);
     RichTextParser::Parse(text_, richText_, parsed_);
     TextLayout::LineBreakOpportunities(parsed_, breaks_);
     parsedValid_ = true;

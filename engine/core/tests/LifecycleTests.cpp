@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Waits.h"
 #include "engine/testing/EngineHarness.h"
@@ -376,5 +378,45 @@ TEST_F(LifecycleTest, DestroyingAgainFromItsOwnDestructionRunsTheHooksOnce) {
     EXPECT_EQ(object->IsDestroyed(), objectGone);
     EXPECT_EQ(Take(), (objectGone ? Lines{"R.OnDisable", "R.OnDestroy"} : Lines{}));
     if (!objectGone) { EXPECT_EQ(object->Components().size(), 1u) << "the other component stays"; }
+  }
+}
+
+namespace {
+// Adds a recorder to its object when it starts and, once, steps a frame from inside its start.
+class AddsInStart : public Component {
+ public:
+  bool stepInside = false;
+
+ protected:
+  void Start() override {
+    if (g_log) g_log->push_back("Adder.Start");
+    GetGameObject()->AddComponent<Recorder>("Added");
+    if (std::exchange(stepInside, false)) Runtime::Current().Step(1.0 / 60);
+  }
+};
+}  // namespace
+
+// The starts of a frame and those its start handlers queue are kept apart, also when a handler
+// steps a frame of its own: each component starts once, the queued one in the next frame stepped.
+TEST_F(LifecycleTest, AComponentAddedInAStartStartsOnceInTheNextFrameAlsoWhenTheStartStepsOne) {
+  for (const bool stepInside : {false, true}) {
+    SCOPED_TRACE(stepInside ? "a frame stepped inside the start" : "no frame inside");
+    auto object = GameObject::Create("a");
+    object->AddComponent<AddsInStart>()->stepInside = stepInside;
+    Take();
+    std::vector<Lines> frames;
+    for (int frame = 0; frame < 3; ++frame) {
+      engine.RunFrames(1);
+      Lines starts;
+      for (const auto& line : Take())
+        if (line.ends_with(".Start")) starts.push_back(line);
+      frames.push_back(starts);
+    }
+    // Stepped inside, the next frame is the one the handler steps.
+    const std::vector<Lines> expected = stepInside ? std::vector<Lines>{{"Adder.Start", "Added.Start"}, {}, {}}
+                                                   : std::vector<Lines>{{"Adder.Start"}, {"Added.Start"}, {}};
+    EXPECT_EQ(frames, expected);
+    DestroyImmediate(object.get());
+    Take();
   }
 }
