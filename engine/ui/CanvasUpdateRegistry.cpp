@@ -68,6 +68,14 @@ struct Queue {
 };
 
 struct State {
+  // Room for a busy frame's marks from the start: a queue and the buffer it trades with grow in
+  // turn, so without it a steady screen's frames allocate now and then until both have grown.
+  static constexpr size_t kFirstCapacity = 64;
+  State() {
+    for (auto* buffer : {&layout.entries, &graphics.entries, &layoutTaken, &layoutSorted, &graphicsTaken})
+      buffer->reserve(kFirstCapacity);
+    layoutOrder.reserve(kFirstCapacity);
+  }
   Queue layout{1};
   Queue graphics{2};
   // The buffers of the queue runs in progress (kept: a frame allocates nothing once they grew).
