@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -140,6 +141,66 @@ TEST_F(DataSourceTest, ExistsOnlyForItemRowsOfExistingSections) {
   EXPECT_THROW(view->GetValue(Item(0, 2)), Engine::ArgumentOutOfRangeException);
   EXPECT_THROW(view->GetValue(Item(0, -1)), Engine::ArgumentOutOfRangeException);
   EXPECT_THROW(data->Add(3, nullptr), Engine::ArgumentException);
+}
+
+// The dictionary grows its index as sections come: every key stays found, in the order added, with
+// keys that share their low bits (powers of two), negative ones and texts alike.
+TEST(SectionDictionaryTest, EveryKeyIsFoundInTheOrderAddedAsTheIndexGrows) {
+  auto check = [](auto keys, auto absent) {
+    using Key = typename decltype(keys)::value_type;
+    SectionDictionary<Key, int> data;
+    std::vector<std::shared_ptr<std::vector<int>>> lists;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      lists.push_back(std::make_shared<std::vector<int>>(1, static_cast<int>(i)));
+      data.Add(keys[i], lists.back());
+      ASSERT_EQ(data.Count(), i + 1);
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      ASSERT_NE(data.Find(keys[i]), nullptr) << i;
+      EXPECT_EQ(*data.Find(keys[i]), lists[i]) << i;
+    }
+    std::size_t place = 0;
+    for (const auto& [key, list] : data) {
+      EXPECT_EQ(key, keys[place]);
+      EXPECT_EQ(list, lists[place]);
+      ++place;
+    }
+    EXPECT_EQ(data.Find(absent), nullptr);
+    EXPECT_FALSE(data.ContainsKey(absent));
+    EXPECT_THROW(data.At(absent), Engine::KeyNotFoundException);
+    EXPECT_THROW(data.Add(keys[keys.size() / 2], nullptr), Engine::ArgumentException);
+    // Set replaces in place; a new key goes last.
+    auto replaced = std::make_shared<std::vector<int>>();
+    data.Set(keys[1], replaced);
+    EXPECT_EQ(data.At(keys[1]), replaced);
+    EXPECT_EQ(std::next(data.begin())->second, replaced);
+    data.Set(absent, replaced);
+    EXPECT_EQ(data.Count(), keys.size() + 1);
+    EXPECT_EQ(std::prev(data.end())->first, absent);
+  };
+  std::vector<std::int32_t> powers;
+  for (int i = 0; i < 300; ++i) powers.push_back((i % 2 ? -1 : 1) * (i << 6));
+  check(powers, std::int32_t{1});
+  std::vector<std::int64_t> wide;
+  for (std::int64_t i = 0; i < 100; ++i) wide.push_back(i << 40);
+  check(wide, std::int64_t{3});
+  std::vector<std::string> texts;
+  for (int i = 0; i < 50; ++i) texts.push_back("section " + std::to_string(i));
+  check(texts, std::string("absent"));
+}
+
+// Room reserved ahead keeps what is there; sections up to it are then added without a new index.
+TEST(SectionDictionaryTest, ReservingKeepsTheSectionsAndTheirOrder) {
+  SectionDictionary<std::int32_t, int> data;
+  data.Add(4, std::make_shared<std::vector<int>>(1, 4));
+  data.Add(1, std::make_shared<std::vector<int>>(1, 1));
+  data.Reserve(40);
+  for (std::int32_t key = 10; key < 48; ++key) data.Add(key, std::make_shared<std::vector<int>>(1, key));
+  ASSERT_EQ(data.Count(), 40u);
+  EXPECT_EQ(data.begin()->first, 4);
+  EXPECT_EQ(std::next(data.begin())->first, 1);
+  for (std::int32_t key : {4, 1, 10, 47}) EXPECT_EQ(data.At(key)->front(), key);
+  EXPECT_FALSE(data.ContainsKey(48));
 }
 
 }  // namespace

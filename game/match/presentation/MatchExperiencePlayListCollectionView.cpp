@@ -14,6 +14,13 @@ namespace VNT::Match {
 
 namespace {
 constexpr std::size_t kQuarterPlaysReserved = 64;
+
+// Room for a quarter's plays (about 40 in a game), so a play's end does not regrow the list.
+std::shared_ptr<MatchExperiencePlayListCollectionView::ItemList> MakeQuarterList() {
+  auto quarter = std::make_shared<MatchExperiencePlayListCollectionView::ItemList>();
+  quarter->reserve(kQuarterPlaysReserved);
+  return quarter;
+}
 }  // namespace
 
 using Orvex::CollectionView::IndexPath;
@@ -55,12 +62,29 @@ void MatchExperiencePlayListCollectionView::AppendPlay(const MatchPlayViewModelP
   if (const auto* list = _plays->Find(play->quarterNumber)) {
     (*list)->push_back(play);
   } else {
-    // Room for a quarter's plays (about 40 in a game), so a play's end does not regrow the list.
-    auto quarter = std::make_shared<ItemList>();
-    quarter->reserve(kQuarterPlaysReserved);
+    ItemListPtr quarter;
+    if (!_quarterLists.empty()) {
+      quarter = std::move(_quarterLists.back());
+      _quarterLists.pop_back();
+    } else {
+      quarter = MakeQuarterList();
+    }
     quarter->push_back(play);
     _plays->Add(play->quarterNumber, std::move(quarter));
   }
+}
+
+std::shared_ptr<MatchExperiencePlayListCollectionView::DataSource> MatchExperiencePlayListCollectionView::MakePlays() {
+  auto plays = std::make_shared<DataSource>();
+  plays->Reserve(kQuartersReserved);
+  return plays;
+}
+
+std::vector<MatchExperiencePlayListCollectionView::ItemListPtr> MatchExperiencePlayListCollectionView::MakeQuarterLists() {
+  std::vector<ItemListPtr> lists;
+  lists.reserve(kQuartersReserved);
+  for (std::size_t i = 0; i < kQuartersReserved; ++i) lists.push_back(MakeQuarterList());
+  return lists;
 }
 
 void MatchExperiencePlayListCollectionView::ShowPlays(bool animated) {

@@ -68,7 +68,13 @@ class MatchExperiencePlayListCollectionView : public Orvex::CollectionView::Base
   Engine::Vector2 SizeForItemAtIndexPath(const Orvex::CollectionView::IndexPath& indexPath) override;
 
  private:
-  std::shared_ptr<DataSource> _plays = std::make_shared<DataSource>();
+  // The quarters' lists are made with the view, so a quarter's first play, at a play's end in the
+  // middle of a drive, allocates nothing (four quarters and an overtime; a further one is made then).
+  static constexpr std::size_t kQuartersReserved = 5;
+  static std::shared_ptr<DataSource> MakePlays();
+  static std::vector<ItemListPtr> MakeQuarterLists();
+  std::shared_ptr<DataSource> _plays = MakePlays();
+  std::vector<ItemListPtr> _quarterLists = MakeQuarterLists();
 };
 
 }  // namespace VNT::Match
