@@ -186,17 +186,15 @@ void Replay(benchmark::State& state, bool overtime) {
   leastFrame.reserve(70'000);
   long frames = 0, shows = 0;
   VNT::Bench::AllocationTally allocations;
-  // A steady frame shows no new drive: it only steps the timeline.
+  // A steady frame only steps the timeline: it shows no new drive and is not the screen's first.
   VNT::Bench::AllocationTally steadyAllocations;
   long allocatingSteadyFrames = 0;
   const auto plays = PlaysOf(game);
   std::vector<double> ratios;
-  for (auto _ : state) {
-    state.PauseTiming();
-    // The baseline right before each replay, so both see the same load of a shared machine.
-    const auto plainStart = Clock::now();
-    benchmark::DoNotOptimize(PlainPass(plays));
-    const double plainSeconds = std::chrono::duration<double>(Clock::now() - plainStart).count();
+  // One replay of the screen from its build to its last drive. `measured` false: an untimed first
+  // replay, so that the measured ones start where a session's later replays do (the texts'
+  // recycled storage, the engine's grown queues).
+  auto replay = [&](bool measured) {
     Screen screen = Build();
     std::size_t next = 0;
     long frame = 0;
@@ -208,30 +206,32 @@ void Replay(benchmark::State& state, bool overtime) {
       }
       const auto start = Clock::now();
       screen.view->ShowDrive(game.drives[next++]);
-      showSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-      ++shows;
+      if (measured) showSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+      if (measured) ++shows;
     });
     screen.view->SetMatch(game.match);
-    state.ResumeTiming();
+    if (measured) state.ResumeTiming();
     const auto replayStart = Clock::now();
     screen.view->AnimateIntro();
     while (!done) {
       const auto start = Clock::now();
-      const long showsBefore = shows;
+      const std::size_t drivesBefore = next;
       const long allocationsBefore = VNT::Bench::Allocations();
       {
         VNT::Bench::CountedStep step(allocations);
         engine.runtime().Step(kFrame);
       }
-      if (shows == showsBefore) {
+      // The first frame lays out every text; a frame that shows a drive builds its plays.
+      if (measured && next == drivesBefore && frame > 0) {
         const long allocated = VNT::Bench::Allocations() - allocationsBefore;
         steadyAllocations.allocations += allocated;
         ++steadyAllocations.steps;
         if (allocated > 0) ++allocatingSteadyFrames;
       }
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-      worstFrame = std::max(worstFrame, seconds);
       const auto index = static_cast<std::size_t>(frame++);
+      if (!measured) continue;
+      worstFrame = std::max(worstFrame, seconds);
       if (index < leastFrame.size()) {
         leastFrame[index] = std::min(leastFrame[index], seconds);
       } else {
@@ -240,11 +240,22 @@ void Replay(benchmark::State& state, bool overtime) {
       frameSeconds += seconds;
       ++frames;
     }
-    ratios.push_back(std::chrono::duration<double>(Clock::now() - replayStart).count() / plainSeconds);
-    state.PauseTiming();
+    const double replaySeconds = std::chrono::duration<double>(Clock::now() - replayStart).count();
+    if (measured) state.PauseTiming();
     screen.view->onAdvance.Remove(token);
     Engine::DestroyImmediate(screen.root.get());
     engine.RunFrames(1);
+    return replaySeconds;
+  };
+  replay(false);
+  allocations = {};
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The baseline right before each replay, so both see the same load of a shared machine.
+    const auto plainStart = Clock::now();
+    benchmark::DoNotOptimize(PlainPass(plays));
+    const double plainSeconds = std::chrono::duration<double>(Clock::now() - plainStart).count();
+    ratios.push_back(replay(true) / plainSeconds);
     state.ResumeTiming();
   }
   state.counters["plays"] = static_cast<double>(game.plays);
