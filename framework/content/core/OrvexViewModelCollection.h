@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "framework/content/core/IViewModelCollection.h"
-#include "framework/content/core/IdentifierIndex.h"
+#include "framework/core/foundation/IdentifierIndex.h"
 
 namespace Orvex::Content {
 
@@ -35,7 +35,7 @@ class OrvexViewModelCollection : public virtual IViewModelCollection<TIdentifier
 
   ViewModelPtr GetByIdentifier(const TIdentifier& identifier) const override {
     const std::uint32_t place = _index.Find(identifier);
-    if (place != IdentifierIndex<TIdentifier>::kNone && _items[place]) return _items[place];
+    if (place != Core::IdentifierIndex<TIdentifier>::kNone && _items[place]) return _items[place];
     return _fallback;
   }
 
@@ -48,7 +48,7 @@ class OrvexViewModelCollection : public virtual IViewModelCollection<TIdentifier
 
  protected:
   Items _items;
-  IdentifierIndex<TIdentifier> _index;  // a place in _items per identifier
+  Core::IdentifierIndex<TIdentifier> _index;  // a place in _items per identifier
   ViewModelPtr _fallback;
 };
 

@@ -6,8 +6,9 @@
 // lookup among ten thousand entries reads two contiguous arrays instead of a hash node per entry.
 // Entries are only added or all cleared (a new content version refills the collection).
 //
-//   TryAdd(id)  gives `id` the next place, unless it has one (false then)
-//   Find(id)    its place (0 for the first added), or kNone
+//   TryAdd(id)   gives `id` the next place, unless it has one (false then)
+//   Find(id)     its place (0 for the first added), or kNone
+//   Reserve(n)   room for n identifiers: adding up to that many allocates nothing
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -15,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-namespace Orvex::Content {
+namespace Orvex::Core {
 
 template <class TIdentifier>
 class IdentifierIndex {
@@ -39,6 +40,12 @@ class IdentifierIndex {
     return true;
   }
 
+  void Reserve(std::size_t count) {
+    _ids.reserve(count);
+    if (count * 2 <= _slots.size()) return;
+    Rehash(std::bit_ceil(std::max<std::size_t>(count * 2, 16)));
+  }
+
   // Keeps the table's size, so a refill of the same content takes no memory.
   void Clear() {
     _ids.clear();
@@ -55,8 +62,8 @@ class IdentifierIndex {
     while (_slots[slot] != 0) slot = (slot + 1) & _mask;
     _slots[slot] = stored;
   }
-  void Grow() {
-    const std::size_t capacity = _slots.empty() ? 16 : _slots.size() * 2;
+  void Grow() { Rehash(_slots.empty() ? 16 : _slots.size() * 2); }
+  void Rehash(std::size_t capacity) {
     _slots.assign(capacity, 0u);
     _mask = capacity - 1;
     _shift = 64 - static_cast<unsigned>(std::countr_zero(capacity));
@@ -69,4 +76,4 @@ class IdentifierIndex {
   unsigned _shift = 64;
 };
 
-}  // namespace Orvex::Content
+}  // namespace Orvex::Core
