@@ -206,8 +206,9 @@ void Replay(benchmark::State& state, bool overtime) {
       }
       const auto start = Clock::now();
       screen.view->ShowDrive(game.drives[next++]);
-      if (measured) showSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-      if (measured) ++shows;
+      if (!measured) return;
+      showSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+      ++shows;
     });
     screen.view->SetMatch(game.match);
     if (measured) state.ResumeTiming();
