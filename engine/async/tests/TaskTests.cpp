@@ -255,19 +255,21 @@ TEST_F(TaskTest, WhenAllWithACancelledMemberIsCancelled) {
 }
 
 TEST_F(TaskTest, WorkerHopResumesOnTheMainThreadWhenTheQueueIsPumped) {
-  const auto mainId = std::this_thread::get_id();
   std::atomic<bool> ranOnWorker{false};
-  auto task = [](std::atomic<bool>* onWorker, std::thread::id main) -> Task<std::thread::id> {
+  // The thread is asked through MainThread::IsCurrent, a call into the library: pthread_self is
+  // declared const, so an optimiser may reuse one std::this_thread::get_id() of a coroutine for
+  // the next, across the hop to another thread.
+  auto task = [](std::atomic<bool>* onWorker) -> Task<bool> {
     co_await SwitchToWorker();
-    *onWorker = std::this_thread::get_id() != main;
+    *onWorker = !MainThread::IsCurrent();
     co_await SwitchToMain();
-    co_return std::this_thread::get_id();
-  }(&ranOnWorker, mainId);
+    co_return MainThread::IsCurrent();
+  }(&ranOnWorker);
   // Without a pump the task cannot come back.
   ASSERT_TRUE(PumpUntil([&] { return ranOnWorker.load() && MainThread::PendingCount() > 0; }) || task.IsCompleted());
   ASSERT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
   EXPECT_TRUE(ranOnWorker);
-  EXPECT_EQ(task.Result(), mainId);
+  EXPECT_TRUE(task.Result());
 }
 
 TEST_F(TaskTest, SwitchToMainOnTheMainThreadDoesNotWait) {
