@@ -14,13 +14,41 @@
 set(VNT_PCH_STD <algorithm> <chrono> <cstdint> <exception> <functional> <map> <memory> <mutex> <optional>
     <stdexcept> <string> <string_view> <type_traits> <unordered_map> <utility> <variant> <vector>)
 
+# gcc's precompiled header is about 140 MB. In a static build every target compiles with the same
+# options (a test's own definitions name nothing these headers read), so one header of each set
+# serves them all, made by a target of its own, rather than one a module.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT VNT_SHARED_LIBS)
+  set(VNT_PCH_SHARED ON)
+else()
+  set(VNT_PCH_SHARED OFF)
+endif()
+
 function(vnt_precompile target test json)
   set(headers ${VNT_PCH_STD})
+  set(holder vnt_pch)
   if(json)
     list(APPEND headers <nlohmann/json.hpp>)
+    string(APPEND holder _json)
   endif()
   if(test)
     list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+    string(APPEND holder _gtest)
+  endif()
+  if(VNT_PCH_SHARED)
+    if(NOT TARGET ${holder})
+      set(source ${CMAKE_BINARY_DIR}/pch/${holder}.cpp)
+      file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled header is of use.\n")
+      add_library(${holder} STATIC ${source})
+      # Not a module: it has no code, so the layering check leaves it out.
+      set_target_properties(${holder} PROPERTIES VNT_BUILD_AID ON)
+      target_precompile_headers(${holder} PRIVATE ${headers})
+      if(test)
+        # For GoogleTest's definitions, which the header depends on.
+        target_link_libraries(${holder} PRIVATE GTest::gmock GTest::gtest)
+      endif()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${holder})
+    return()
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
