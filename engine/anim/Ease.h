@@ -56,6 +56,23 @@ float Evaluate(Ease ease, float time, float duration, float overshootOrAmplitude
                float period = 0);
 // The same for a fraction t already in 0..1, in double precision.
 double Evaluate01(Ease ease, double t, double overshootOrAmplitude = kDefaultOvershoot, double period = 0);
+// Evaluate01 with the simplest eases done in line for 0 < t < 1, where a tween's frame step inside
+// a loop always is: the same results, without the call and its range tests, for every tween of a
+// frame that uses them (OutQuad is the default ease).
+template <class Amplitude>
+inline double Evaluate01Common(Ease ease, double t, Amplitude overshootOrAmplitude, Amplitude period) {
+  if (t > 0 && t < 1) {
+    if (ease == Ease::OutQuad) return -t * (t - 2);
+    switch (ease) {
+      case Ease::Unset:
+      case Ease::Linear: return t;
+      case Ease::InQuad: return t * t;
+      case Ease::InCubic: return t * t * t;
+      default: break;
+    }
+  }
+  return Evaluate01(ease, t, overshootOrAmplitude, period);
+}
 }  // namespace EaseManager
 
 }  // namespace Engine

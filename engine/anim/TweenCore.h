@@ -337,7 +337,7 @@ inline double EasedFraction(const TweenCore& c) {
   double t = c.duration > 0 ? c.position / c.duration : (c.complete ? 1.0 : 0.0);
   if (c.loopType == LoopType::Yoyo && (c.loopIndex & 1) != 0) t = 1 - t;  // loopIndex ≥ 0
   if (c.hasCurve) return CurveFraction(c, t);
-  return EaseManager::Evaluate01(c.ease(), t, c.overshoot, c.period);
+  return EaseManager::Evaluate01Common(c.ease(), t, c.overshoot, c.period);
 }
 
 // ---- One value between a start and an end ---------------------------------------------------

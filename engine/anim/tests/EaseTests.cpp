@@ -5,6 +5,7 @@
 #include "engine/base/Exceptions.h"
 
 #include <cmath>
+#include <cstring>
 
 using namespace Engine;
 
@@ -71,6 +72,18 @@ TEST(Ease, StandardEasesLandExactlyOnZeroAndOne) {
     if (row.ease >= Ease::Flash) continue;
     EXPECT_EQ(EaseManager::Evaluate01(row.ease, 0), 0.0) << row.name;
     EXPECT_EQ(EaseManager::Evaluate01(row.ease, 1), 1.0) << row.name;
+  }
+}
+
+// The frame's in-line path must not drift from the full one by a bit, at the edges included.
+TEST(Ease, TheInLinePathAnswersAsEvaluate01ForEveryEase) {
+  const double ts[] = {std::nan(""), -0.5, 0, 1e-9, 0.1, 1.0 / 3, 0.5, 0.7, 1 - 1e-9, 1, 1.5};
+  for (const auto& row : kRows) {
+    for (double t : ts) {
+      const double full = EaseManager::Evaluate01(row.ease, t, 2.5f, 0.4f);
+      const double common = EaseManager::Evaluate01Common(row.ease, t, 2.5f, 0.4f);
+      EXPECT_EQ(std::memcmp(&full, &common, sizeof full), 0) << row.name << " at " << t << ": " << full << " vs " << common;
+    }
   }
 }
 
