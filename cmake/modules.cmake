@@ -89,6 +89,12 @@ function(vnt_module_tests target)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(VNT_DEBUG_INFO STREQUAL "lines" AND NOT VNT_SHARED_LIBS AND NOT VNT_SANITIZE AND NOT VNT_TSAN)
+    # A static test executable holds the line tables of every library it links, about half its
+    # size. Where only line tables were asked for, to spare the disk, and no sanitizer reports
+    # with them, the executable keeps its symbols and drops those tables; its objects keep theirs.
+    target_link_options(${target} PRIVATE -Wl,--strip-debug)
+  endif()
   if(ARG_PCH OR ARG_PCH_JSON)
     vnt_precompile(${target} ON "${ARG_PCH_JSON}")
   endif()
