@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/content/Texture2D.h"
 #include "engine/core/ComponentCast.h"
@@ -144,7 +145,11 @@ const Graphic::RaycastBounds& Graphic::ScreenBoundsOf(const RectTransform& t) co
                                 {r.xMax() - pad.z, r.yMax() - pad.w, 0}, {r.xMax() - pad.z, r.yMin() + pad.y, 0}};
     RaycastBounds& out = b.bounds;
     out = {};
-    for (const Vector3& c : corners) {
+    // Without rotation or shear a corner's x depends on its x alone and its y on its y: two
+    // opposite corners span the same bounds.
+    const bool axisAligned = m.m[0][1] == 0 && m.m[1][0] == 0;
+    const Vector3 opposite[2] = {corners[0], corners[2]};
+    for (const Vector3& c : axisAligned ? std::span<const Vector3>(opposite) : std::span<const Vector3>(corners)) {
       const Vector3 p = m.MultiplyPoint3x4(c);
       out.xMin = std::min(out.xMin, p.x);
       out.yMin = std::min(out.yMin, p.y);

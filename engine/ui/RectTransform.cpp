@@ -141,8 +141,25 @@ const RectTransform::Derived& RectTransform::ComputeMatrix() const {
   Compute();
   Derived& d = derived_;
   if (d.hasMatrix) return d;
-  const Matrix4x4 local = Matrix4x4::TRS(d.localPosition, localRotation_, localScale_);
-  d.localToWorld = d.parent ? d.parent->ComputeMatrix().localToWorld * local : local;
+  const Quaternion& r = localRotation_;
+  if (d.parent && r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) {
+    // Unrotated, as nearly every UI element is: parent × T × S without the rotation's products or
+    // the full product's multiplications by zero. The same sums in the same order (a zero term
+    // changes only the sign of a zero, which the leading 0 + settles as the product does), so
+    // the same bits for finite values.
+    const Matrix4x4& p = d.parent->ComputeMatrix().localToWorld;
+    const Vector3 t = d.localPosition, s = localScale_;
+    Matrix4x4& out = d.localToWorld;
+    for (int i = 0; i < 4; ++i) {
+      out.m[i][0] = 0.0f + p.m[i][0] * s.x;
+      out.m[i][1] = 0.0f + p.m[i][1] * s.y;
+      out.m[i][2] = 0.0f + p.m[i][2] * s.z;
+      out.m[i][3] = 0.0f + p.m[i][0] * t.x + p.m[i][1] * t.y + p.m[i][2] * t.z + p.m[i][3];
+    }
+  } else {
+    const Matrix4x4 local = Matrix4x4::TRS(d.localPosition, r, localScale_);
+    d.localToWorld = d.parent ? d.parent->ComputeMatrix().localToWorld * local : local;
+  }
   d.hasMatrix = true;
   return d;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,48 @@ TEST_F(GraphicTest, RaycastHonoursTargetsPaddingGroupsAndFilters) {
     g->SetRaycastPadding(c.padding);
     EXPECT_EQ(g->Raycast(c.point), c.hit);
     DestroyImmediate(holder.get());
+  }
+}
+
+// The bounds a raycast tests first span the padded rect's four world corners, whether or not the
+// graphic is turned or mirrored (an axis-aligned one is spanned from two corners).
+TEST_F(GraphicTest, RaycastBoundsSpanTheWorldCornersTurnedOrMirrored) {
+  auto holder = MakeChild(*canvas, "Holder");
+  RT(*holder).SetAnchoredPosition({40, -30});
+  auto graphic = MakeGraphic(*holder);
+  auto& t = RT(*graphic.get()->GetGameObject());
+  t.SetSizeDelta({120, 60});
+  t.SetPivot({0.25f, 0.75f});
+  graphic->SetRaycastPadding({4, 3, 2, 1});
+  struct Case {
+    const char* name;
+    Vector3 euler, scale;
+  };
+  const Case cases[] = {
+      {"plain", {0, 0, 0}, {1, 1, 1}},   {"mirrored in x", {0, 0, 0}, {-1, 1, 1}}, {"mirrored in both", {0, 0, 0}, {-2, -0.5f, 1}},
+      {"turned 90°", {0, 0, 90}, {1, 1, 1}}, {"turned 30° and scaled", {0, 0, 30}, {1.5f, 0.5f, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RT(*holder).SetLocalEulerAngles(c.euler);
+    t.SetLocalScale(c.scale);
+    const Rect r = t.rect();
+    const Vector4 pad = graphic->raycastPadding();
+    float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+    for (Vector3 corner : {Vector3{r.xMin() + pad.x, r.yMin() + pad.y, 0}, Vector3{r.xMin() + pad.x, r.yMax() - pad.w, 0},
+                           Vector3{r.xMax() - pad.z, r.yMax() - pad.w, 0}, Vector3{r.xMax() - pad.z, r.yMin() + pad.y, 0}}) {
+      const Vector3 p = t.TransformPoint(corner);
+      xMin = std::min(xMin, p.x);
+      yMin = std::min(yMin, p.y);
+      xMax = std::max(xMax, p.x);
+      yMax = std::max(yMax, p.y);
+    }
+    const Graphic::RaycastBounds b = graphic->raycastBounds();
+    EXPECT_EQ(b.xMin, xMin);
+    EXPECT_EQ(b.yMin, yMin);
+    EXPECT_EQ(b.xMax, xMax);
+    EXPECT_EQ(b.yMax, yMax);
+    EXPECT_TRUE(graphic->Raycast({(xMin + xMax) / 2, (yMin + yMax) / 2}));
   }
 }
 

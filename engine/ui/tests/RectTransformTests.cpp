@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,52 @@ TEST_F(RectTransformTest, WorldCornersUnderRotatedAndScaledParents) {
     ExpectNear(corners[0], {300, 975});
     ExpectNear(corners[2], {700, 1025});
     ExpectNear(RT(*child).lossyScale(), {2, 0.5f, 1});
+  }
+}
+
+// An unrotated child takes a shorter path to its world matrix than the general product: it must
+// give the same bits, under any parent and with any scale of its own.
+TEST_F(RectTransformTest, AnUnrotatedChildsWorldMatrixIsTheFullProductBitForBit) {
+  auto canvas = MakeCanvas();
+  auto parent = MakeChild(*canvas, "Parent");
+  RT(*parent).SetSizeDelta({200, 100});
+  RT(*parent).SetAnchoredPosition({13.25f, -7.5f});
+  auto child = MakeChild(*parent);
+  Apply(RT(*child), {.anchorMin = {0.1f, 0.2f}, .anchorMax = {0.7f, 0.9f}, .pivot = {0.3f, 0.6f},
+                     .anchoredPosition = {1.1f, -2.3f}, .sizeDelta = {5, 7}});
+  struct Case {
+    const char* name;
+    Vector3 parentEuler, parentScale, childScale;
+  };
+  const Case cases[] = {
+      {"both plain", {0, 0, 0}, {1, 1, 1}, {1, 1, 1}},
+      {"parent turned 30°", {0, 0, 30}, {1, 1, 1}, {0.95f, 0.95f, 0.95f}},
+      {"parent turned about all axes and scaled", {10, -20, 33}, {2, 0.5f, 3}, {1.5f, 1, 1}},
+      {"mirrored child", {0, 0, 0}, {1, 1, 1}, {-1, 2, 1}},
+      {"collapsed parent", {0, 0, 45}, {0, 1, 1}, {1, 1, 1}},
+      {"collapsed child", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RT(*parent).SetLocalEulerAngles(c.parentEuler);
+    RT(*parent).SetLocalScale(c.parentScale);
+    RT(*child).SetLocalScale(c.childScale);
+    // Positions of many significant bits, where a sum in another order rounds differently.
+    std::uint32_t seed = 12345;
+    for (int k = 0; k < 16; ++k) {
+      seed = seed * 1664525u + 1013904223u;
+      const float x = static_cast<float>(seed % 200000) / 97.0f - 1000.0f;
+      seed = seed * 1664525u + 1013904223u;
+      const float y = static_cast<float>(seed % 200000) / 89.0f - 1000.0f;
+      RT(*child).SetAnchoredPosition({x, y});
+      const Matrix4x4 expected =
+          RT(*parent).localToWorldMatrix() * Matrix4x4::TRS(RT(*child).localPosition(), Quaternion::identity(), c.childScale);
+      const Matrix4x4 actual = RT(*child).localToWorldMatrix();
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+          EXPECT_EQ(std::bit_cast<std::uint32_t>(actual.m[i][j]), std::bit_cast<std::uint32_t>(expected.m[i][j]))
+              << "at (" << x << ", " << y << ") m[" << i << "][" << j << "] " << actual.m[i][j] << " vs " << expected.m[i][j];
+    }
   }
 }
 

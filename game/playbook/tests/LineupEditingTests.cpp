@@ -1337,6 +1337,22 @@ TEST_F(LineupFixture, DroppingACardSwapsOrReturnsIt) {
   EXPECT_NEAR(back.x, home.x, 0.01);
   EXPECT_NEAR(back.y, home.y, 0.01);
   EXPECT_EQ(Ids(scene.substitutes->GetDataSource()), (std::vector<std::int64_t>{1, 4}));
+
+  // The card under the pointer is looked up again once the scene changes in the middle of a drag:
+  // the same objects under the pointer, their card component destroyed and another added.
+  ASSERT_TRUE(scene.Settle());
+  auto& dragged = substituteCard(0);
+  auto& under = substituteCard(1);
+  auto* underObject = under.GetGameObject();
+  data.delta = {};
+  data.position = Testing::LineupPositionListScene::Center(under);
+  dragged.OnBeginDrag(data);
+  EXPECT_EQ(view->FindTarget(data), &under);
+  Engine::DestroyImmediate(&under);
+  EXPECT_EQ(view->FindTarget(data), nullptr);
+  auto replacement = underObject->AddComponent<PlayerCardDragDropComponent>();
+  EXPECT_EQ(view->FindTarget(data), replacement.get());
+  dragged.OnEndDrag(data);
 }
 
 class StubPositionPresenter final : public Orvex::Presentation::Presenter<ILineupPositionView>, public ILineupPositionPresenter {

@@ -396,13 +396,29 @@ PlayerCardDragDropComponent* CardAtOrAbove(const Engine::GameObject* object) {
 }
 }  // namespace
 
+LineupPositionView::Card* LineupPositionView::CachedCardAtOrAbove(const Engine::GameObject* object) {
+  // The hierarchy version covers every change the answer depends on: parents, activation and
+  // components added, enabled or destroyed.
+  if (const std::uint64_t hierarchy = Engine::GameObject::HierarchyVersion(); hierarchy != _hitCardsHierarchy) {
+    _hitCards.clear();
+    _hitCardsHierarchy = hierarchy;
+  }
+  for (const HitCard& known : _hitCards)
+    if (known.object == object) return known.card;
+  constexpr std::size_t kKept = 32;
+  if (_hitCards.size() == kKept) _hitCards.clear();
+  Card* card = CardAtOrAbove(object);
+  _hitCards.push_back({object, card});
+  return card;
+}
+
 LineupPositionView::Card* LineupPositionView::FindTarget(const Engine::PointerEventData& eventData) {
   _raycastBuffer.clear();
   if (raycast) raycast(eventData, _raycastBuffer);
   else if (auto* system = Engine::EventSystem::current()) system->RaycastAll(eventData, _raycastBuffer);
   for (const auto& hit : _raycastBuffer) {
     if (!hit.gameObject) continue;
-    Card* found = CardAtOrAbove(hit.gameObject.get());
+    Card* found = CachedCardAtOrAbove(hit.gameObject.get());
     if (found && found != _currentDragDropComponent) return found;
   }
   return nullptr;

@@ -265,6 +265,7 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
 
  private:
   void SwitchCards(Card& dragged, Card& target);
+  Card* CachedCardAtOrAbove(const Engine::GameObject* object);
   void TurnPage(std::int32_t delta);
   void UpdatePagingAtEndOfFrame();
 
@@ -282,6 +283,14 @@ class LineupPositionView : public Orvex::Presentation::UIViewController::View,
   Engine::Event<>::Token _reloadToken = 0;
 
   std::vector<Engine::RaycastResult> _raycastBuffer;
+  // The card at or above each hit object seen while the hierarchy stayed as it is (a drag asks it
+  // of the same few objects on every move).
+  struct HitCard {
+    const Engine::GameObject* object;
+    Card* card;
+  };
+  std::vector<HitCard> _hitCards;
+  std::uint64_t _hitCardsHierarchy = 0;
   Engine::Tween _tapTween;
   bool _hasMovedSinceInitialTouch = false;
   bool _rosterLoaded = false;
