@@ -198,33 +198,54 @@ UserPlayerViewModelPtr UserPlayerViewModelMapper::Map(const UserPlayerPtr& playe
 
 UserPlayerViewModelPtr UserPlayerViewModelMapper::MapFields(const UserPlayer& player, const CallState& state) {
   auto model = std::make_shared<UserPlayerViewModel>();
-  model->id = player.id;
-  model->franchiseId = player.franchiseId;
-  model->baseId = player.baseId;
-  model->focus = player.focus;
-  model->fitnessReplenishedTimestamp = player.fitnessReplenishedTimestamp;
-  model->location = player.location;
-  model->acquiredTimestamp = player.acquiredTimestamp;
-  model->acquiredPrice = player.acquiredPrice;
-  if (_players) model->content = _players->GetByIdentifier(player.baseId);
-  if (player.injury) {
-    model->ratingLossPercentage = player.injury->ratingLossPercentage;
-    model->injuryType = player.injury->type;
-  }
-  if (_behaviours) model->behaviour = _behaviours->GetByIdentifier(player.behaviourId);
-  model->isOwn = state.IsOwn(player);
+  FillFields(*model, player, state);
   return model;
+}
+
+void UserPlayerViewModelMapper::FillFields(UserPlayerViewModel& model, const UserPlayer& player, const CallState& state) {
+  model.id = player.id;
+  model.franchiseId = player.franchiseId;
+  model.baseId = player.baseId;
+  model.focus = player.focus;
+  model.fitnessReplenishedTimestamp = player.fitnessReplenishedTimestamp;
+  model.location = player.location;
+  model.acquiredTimestamp = player.acquiredTimestamp;
+  model.acquiredPrice = player.acquiredPrice;
+  if (_players) model.content = _players->GetByIdentifier(player.baseId);
+  if (player.injury) {
+    model.ratingLossPercentage = player.injury->ratingLossPercentage;
+    model.injuryType = player.injury->type;
+  }
+  if (_behaviours) model.behaviour = _behaviours->GetByIdentifier(player.behaviourId);
+  model.isOwn = state.IsOwn(player);
+}
+
+template <class TList, class TOwned>
+std::vector<UserPlayerViewModelPtr> UserPlayerViewModelMapper::MapInOneBlock(const TList& players, const UserPlayersByPosition* allPlayers,
+                                                                            TOwned owned) {
+  // One set of tables of the collection for every card of the call, and one block for the models:
+  // a model per allocation made and freed thousands of small blocks per load, and the heap gave
+  // their pages back and faulted them in again at the next. The block is never grown, so the
+  // models stay where the pointers into it point. (A substitute is mapped on its own: a model of
+  // the block holding one of the block would keep it alive for ever.)
+  CallState state(_franchise.get());
+  auto block = std::make_shared<std::vector<UserPlayerViewModel>>();
+  block->reserve(players.size());
+  std::vector<UserPlayerViewModelPtr> models;
+  models.reserve(players.size());
+  for (const auto& player : players) {
+    if (!player) continue;
+    UserPlayerViewModel& model = block->emplace_back();
+    FillFields(model, owned(*player), state);
+    if (allPlayers) ApplyStateRules(model, *allPlayers, state);
+    models.emplace_back(block, &model);
+  }
+  return models;
 }
 
 std::vector<UserPlayerViewModelPtr> UserPlayerViewModelMapper::MapMany(const UserPlayerList& players,
                                                                    const UserPlayersByPosition* allPlayers) {
-  // One set of tables of the collection for every card of the call.
-  CallState state(_franchise.get());
-  std::vector<UserPlayerViewModelPtr> models;
-  models.reserve(players.size());
-  for (const auto& player : players)
-    if (auto model = Map(player, allPlayers, state)) models.push_back(std::move(model));
-  return models;
+  return MapInOneBlock(players, allPlayers, [](const UserPlayer& player) -> const UserPlayer& { return player; });
 }
 
 UserPlayerViewModelPtr UserPlayerViewModelMapper::MapSingle(const PlayerPtr& player, const UserPlayersByPosition* allPlayers) {
@@ -234,12 +255,11 @@ UserPlayerViewModelPtr UserPlayerViewModelMapper::MapSingle(const PlayerPtr& pla
 
 std::vector<UserPlayerViewModelPtr> UserPlayerViewModelMapper::MapMany(const PlayerList& players,
                                                                    const UserPlayersByPosition* allPlayers) {
-  CallState state(_franchise.get());
-  std::vector<UserPlayerViewModelPtr> models;
-  models.reserve(players.size());
-  for (const auto& player : players)
-    if (player) models.push_back(Map(player->ToPlayer(player->id, 0, 0, Orvex::Content::VNTEntityType::Player), allPlayers, state));
-  return models;
+  UserPlayerPtr converted;
+  return MapInOneBlock(players, allPlayers, [&converted](const Player& card) -> const UserPlayer& {
+    converted = card.ToPlayer(card.id, 0, 0, Orvex::Content::VNTEntityType::Player);
+    return *converted;
+  });
 }
 
 void UserPlayerViewModelMapper::ApplyStateRules(UserPlayerViewModel& model, const UserPlayersByPosition& allPlayers,

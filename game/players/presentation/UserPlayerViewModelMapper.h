@@ -23,6 +23,8 @@
 //   otherwise   the substitute is the weakest roster edition of the same person (owned twice), else
 //               the weakest roster card of another person; isUpgrade = stronger than it
 // A substitute is mapped without flags of its own. A card without content gets no flags.
+// A MapMany's models are made in one allocation (a list of thousands makes no allocation per
+// card): each of them keeps the whole list's models alive while it is held.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -78,6 +80,10 @@ class UserPlayerViewModelMapper final : public IUserPlayerViewModelMapper {
   UserPlayerViewModelPtr Map(const UserPlayerPtr& player, const UserPlayersByPosition* allPlayers, CallState& state);
   // The owned card's own fields, its content, injury, behaviour and `isOwn`; no flags.
   UserPlayerViewModelPtr MapFields(const UserPlayer& player, const CallState& state);
+  void FillFields(UserPlayerViewModel& model, const UserPlayer& player, const CallState& state);
+  // Each of `players` as MapSingle maps it, the models in one block.
+  template <class TList, class TOwned>
+  std::vector<UserPlayerViewModelPtr> MapInOneBlock(const TList& players, const UserPlayersByPosition* allPlayers, TOwned owned);
   void ApplyStateRules(UserPlayerViewModel& model, const UserPlayersByPosition& allPlayers, CallState& state);
 
   std::shared_ptr<Account::IFranchise> _franchise;

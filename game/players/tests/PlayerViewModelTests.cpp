@@ -242,6 +242,17 @@ TEST_F(PlayerViewModelTest, StateRulesOverOnePosition) {
   }
   EXPECT_NE(many[0], many[6]) << "a card listed twice is two models";
 
+  // A model held on its own outlives the list it came in, its substitute with it (the sanitizer
+  // build reads freed memory or reports the list's models leaked if either goes wrong).
+  auto kept = mapper->MapMany(all, &byPosition)[1];
+  auto keptCard = mapper->MapMany(PlayerList{cE, nullptr, cD}, &byPosition).back();
+  EXPECT_EQ(kept->id, 104);
+  ASSERT_TRUE(kept->substituteUserPlayer);
+  EXPECT_EQ(kept->substituteUserPlayer->id, 105);
+  EXPECT_EQ(*kept, *mapper->MapSingle(B, &byPosition));
+  EXPECT_EQ(keptCard->id, 6);
+  EXPECT_EQ(*keptCard, *mapper->MapSingle(cD, &byPosition));
+
   const auto plain = mapper->MapSingle(A, nullptr);
   EXPECT_FALSE(plain->canUpgrade || plain->isUpgrade || plain->isOwned || plain->substituteUserPlayer) << "no dictionary, no flags";
 
