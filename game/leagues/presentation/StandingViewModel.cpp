@@ -57,14 +57,37 @@ StandingViewModelList StandingViewModelMapper::MapMany(const std::vector<Standin
                                                        const std::vector<Account::UserPtr>& users, std::int64_t franchiseId) {
   auto rows = std::make_shared<std::vector<StandingViewModelPtr>>();
   rows->reserve(standings.size());
+  // A table of thousands makes three allocations, not three per row: the rows in one block, their
+  // franchises and owners in another (the rows point into it; a block pointing into itself would
+  // never be freed). Neither grows, so the pointers into them stay put.
+  struct Joined {
+    Account::FranchiseViewModel franchise;
+    Account::UserViewModel user;
+  };
+  auto block = std::make_shared<std::vector<StandingViewModel>>();
+  auto joined = std::make_shared<std::vector<Joined>>();
+  block->reserve(standings.size());
+  joined->reserve(standings.size());
   const FirstById<Account::Franchise> franchiseIndex(franchises);
   const FirstById<Account::User> userIndex(users);
   for (const auto& standing : standings) {
-    static const Account::FranchisePtr noFranchise;
-    static const Account::UserPtr noUser;
-    const Account::FranchisePtr& franchise = standing ? franchiseIndex.Find(standing->franchiseId) : noFranchise;
-    const Account::UserPtr& user = franchise ? userIndex.Find(franchise->userId) : noUser;
-    rows->push_back(MapSingle(standing, franchise, user, franchiseId));
+    if (!standing) {
+      rows->push_back(nullptr);
+      continue;
+    }
+    const Account::FranchisePtr& franchise = franchiseIndex.Find(standing->franchiseId);
+    StandingViewModel& row = block->emplace_back();
+    FillFigures(row, *standing, franchise, franchiseId);
+    if (franchise) {
+      Joined& parts = joined->emplace_back();
+      _franchiseMapper->MapInto(franchise, parts.franchise);
+      row.franchiseViewModel = std::shared_ptr<Account::FranchiseViewModel>(joined, &parts.franchise);
+      if (const Account::UserPtr& user = userIndex.Find(franchise->userId)) {
+        _userMapper->MapInto(user, parts.user);
+        row.userViewModel = std::shared_ptr<Account::UserViewModel>(joined, &parts.user);
+      }
+    }
+    rows->emplace_back(block, &row);
   }
   return rows;
 }
@@ -80,34 +103,39 @@ StandingViewModelPtr StandingViewModelMapper::MapSingle(const StandingPtr& stand
                                                         const Account::UserPtr& user, std::int64_t franchiseId) {
   if (!standing) return nullptr;
   auto row = std::make_shared<StandingViewModel>();
-  row->id = standing->id;
-  row->franchiseId = standing->franchiseId;
-  row->leagueId = standing->leagueId;
-  row->conferenceId = standing->conferenceId;
-  row->divisionId = standing->divisionId;
-  row->wins = standing->wins;
-  row->ties = standing->ties;
-  row->losses = standing->losses;
-  row->seed = standing->seed;
-  row->winningPercentage = standing->winningPercentage;
-  row->totalPointsScored = standing->pointsScored;
-  row->totalPointsAgainst = standing->pointsAgainst;
-  row->divisionWins = standing->divisionWins;
-  row->divisionLosses = standing->divisionLosses;
-  row->divisionTies = standing->divisionTies;
-  row->divisionWinningPercentage = standing->divisionWinningPercentage;
-  row->conferenceWins = standing->conferenceWins;
-  row->conferenceLosses = standing->conferenceLosses;
-  row->conferenceTies = standing->conferenceTies;
-  row->conferenceWinningPercentage = standing->conferenceWinningPercentage;
-  row->touchdownsScored = standing->touchdownsScored;
-  row->touchdownsAgainst = standing->touchdownsAgainst;
-  row->totalNetScore = NetScore(standing->pointsScored, standing->pointsAgainst);
-  row->qualified = standing->seed < 9;
-  row->isOwnStanding = franchise && franchise->id == franchiseId;
+  FillFigures(*row, *standing, franchise, franchiseId);
   row->franchiseViewModel = franchise ? _franchiseMapper->MapSingle(franchise) : nullptr;
   row->userViewModel = user ? _userMapper->MapSingle(user) : nullptr;
   return row;
+}
+
+void StandingViewModelMapper::FillFigures(StandingViewModel& row, const Standing& standing, const Account::FranchisePtr& franchise,
+                                          std::int64_t franchiseId) {
+  row.id = standing.id;
+  row.franchiseId = standing.franchiseId;
+  row.leagueId = standing.leagueId;
+  row.conferenceId = standing.conferenceId;
+  row.divisionId = standing.divisionId;
+  row.wins = standing.wins;
+  row.ties = standing.ties;
+  row.losses = standing.losses;
+  row.seed = standing.seed;
+  row.winningPercentage = standing.winningPercentage;
+  row.totalPointsScored = standing.pointsScored;
+  row.totalPointsAgainst = standing.pointsAgainst;
+  row.divisionWins = standing.divisionWins;
+  row.divisionLosses = standing.divisionLosses;
+  row.divisionTies = standing.divisionTies;
+  row.divisionWinningPercentage = standing.divisionWinningPercentage;
+  row.conferenceWins = standing.conferenceWins;
+  row.conferenceLosses = standing.conferenceLosses;
+  row.conferenceTies = standing.conferenceTies;
+  row.conferenceWinningPercentage = standing.conferenceWinningPercentage;
+  row.touchdownsScored = standing.touchdownsScored;
+  row.touchdownsAgainst = standing.touchdownsAgainst;
+  row.totalNetScore = NetScore(standing.pointsScored, standing.pointsAgainst);
+  row.qualified = standing.seed < 9;
+  row.isOwnStanding = franchise && franchise->id == franchiseId;
 }
 
 }  // namespace VNT::Leagues

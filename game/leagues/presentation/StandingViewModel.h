@@ -12,7 +12,8 @@
 //       -2147483648), qualified = seed below 9 (0 included), isOwnStanding = the joined
 //       franchise's id equals franchiseId (not the standing's franchiseId)
 // A standing whose franchise is not in the list maps with no franchise and no user view model and
-// is never the own row. A null standing maps to none.
+// is never the own row. A null standing maps to none. A MapMany's rows are made in one allocation,
+// their franchise and user view models in another: each keeps the whole table's alive while held.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -91,6 +92,9 @@ class StandingViewModelMapper final : public IStandingViewModelMapper {
                                  const Account::UserPtr& user, std::int64_t franchiseId) override;
 
  private:
+  // The standing's figures and whether it is the own row; not the franchise or its owner.
+  void FillFigures(StandingViewModel& row, const Standing& standing, const Account::FranchisePtr& franchise, std::int64_t franchiseId);
+
   std::shared_ptr<Account::IFranchiseViewModelMapper> _franchiseMapper;
   std::shared_ptr<Account::IUserViewModelMapper> _userMapper;
 };

@@ -126,6 +126,29 @@ TEST_F(StandingRows, TheOwnRowIsTheJoinedFranchisesIdAndAnUnlistedFranchiseGives
   EXPECT_EQ((*firsts)[0]->userViewModel->name, "U30");
   EXPECT_EQ((*firsts)[1]->franchiseViewModel->id, 139);
   EXPECT_EQ((*firsts)[1]->userViewModel, nullptr);
+
+  // A null standing is a null row in its place; a row, its franchise or its owner held on its own
+  // outlives the table (the sanitizer build reads freed memory or reports a leak otherwise), and
+  // each equals what MapSingle makes.
+  std::shared_ptr<Account::UserViewModel> owner;
+  StandingViewModelPtr kept;
+  {
+    auto table = mapper.MapMany({Row(8, 3), nullptr, Row(5, 2)}, franchises, users, 5);
+    ASSERT_EQ(table->size(), 3u);
+    EXPECT_EQ((*table)[1], nullptr);
+    kept = (*table)[0];
+    owner = (*table)[2]->userViewModel;
+  }
+  const auto single = mapper.MapSingle(Row(8, 3), Franchise(8, 31), std::vector<UserPtr>{User(30)}, 5);
+  EXPECT_EQ(kept->franchiseId, single->franchiseId);
+  EXPECT_EQ(kept->seed, single->seed);
+  ASSERT_NE(kept->franchiseViewModel, nullptr);
+  EXPECT_EQ(kept->franchiseViewModel->id, 8);
+  EXPECT_EQ(kept->franchiseViewModel->name, single->franchiseViewModel->name);
+  EXPECT_EQ(kept->userViewModel, nullptr);
+  ASSERT_NE(owner, nullptr);
+  EXPECT_EQ(owner->id, 30);
+  EXPECT_EQ(owner->name, "U30");
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ class IUserViewModelMapper {
   virtual ~IUserViewModelMapper() = default;
   virtual std::shared_ptr<UserViewModel> MapSingle(const UserPtr& user) = 0;
   virtual ViewModelList<UserViewModel> MapMany(const UserList& users) = 0;
+  // What MapSingle makes of a held record, written into `model` (a table making many in one block).
+  virtual void MapInto(const UserPtr& user, UserViewModel& model) {
+    if (auto mapped = MapSingle(user)) model = *mapped;
+  }
 };
 
 class IFranchiseViewModelMapper {
@@ -32,6 +36,10 @@ class IFranchiseViewModelMapper {
   virtual ~IFranchiseViewModelMapper() = default;
   virtual std::shared_ptr<FranchiseViewModel> MapSingle(const FranchisePtr& franchise) = 0;
   virtual ViewModelList<FranchiseViewModel> MapMany(const FranchiseList& franchises) = 0;
+  // What MapSingle makes of a held record, written into `model`.
+  virtual void MapInto(const FranchisePtr& franchise, FranchiseViewModel& model) {
+    if (auto mapped = MapSingle(franchise)) model = *mapped;
+  }
 };
 
 class IUserPreferenceViewModelMapper {
@@ -47,6 +55,7 @@ class UserViewModelMapper final : public IUserViewModelMapper {
   explicit UserViewModelMapper(std::shared_ptr<IUser> user) : _user(std::move(user)) {}
   std::shared_ptr<UserViewModel> MapSingle(const UserPtr& user) override;
   ViewModelList<UserViewModel> MapMany(const UserList& users) override;
+  void MapInto(const UserPtr& user, UserViewModel& model) override;
 
  private:
   std::shared_ptr<IUser> _user;
@@ -58,6 +67,7 @@ class FranchiseViewModelMapper final : public IFranchiseViewModelMapper {
   explicit FranchiseViewModelMapper(std::shared_ptr<IFranchise> franchise) : _franchise(std::move(franchise)) {}
   std::shared_ptr<FranchiseViewModel> MapSingle(const FranchisePtr& franchise) override;
   ViewModelList<FranchiseViewModel> MapMany(const FranchiseList& franchises) override;
+  void MapInto(const FranchisePtr& franchise, FranchiseViewModel& model) override;
 
  private:
   std::shared_ptr<IFranchise> _franchise;

@@ -28,15 +28,19 @@ std::int32_t UserViewModel::GetDaysSinceCreation() const {
 std::shared_ptr<UserViewModel> UserViewModelMapper::MapSingle(const UserPtr& user) {
   if (!user) return nullptr;
   auto model = std::make_shared<UserViewModel>();
-  model->id = user->id;
-  model->name = user->name;
-  model->createdTimestamp = user->createdTimestamp;
-  model->lastLoginTimestamp = user->lastLoginTimestamp;
-  model->collectionPoints = user->collectionPoints;
-  model->logoId = user->logoId;
-  const auto& current = _user->current();
-  model->isOwn = current && current->id == user->id;
+  MapInto(user, *model);
   return model;
+}
+
+void UserViewModelMapper::MapInto(const UserPtr& user, UserViewModel& model) {
+  model.id = user->id;
+  model.name = user->name;
+  model.createdTimestamp = user->createdTimestamp;
+  model.lastLoginTimestamp = user->lastLoginTimestamp;
+  model.collectionPoints = user->collectionPoints;
+  model.logoId = user->logoId;
+  const auto& current = _user->current();
+  model.isOwn = current && current->id == user->id;
 }
 
 ViewModelList<UserViewModel> UserViewModelMapper::MapMany(const UserList& users) {
@@ -47,14 +51,18 @@ ViewModelList<UserViewModel> UserViewModelMapper::MapMany(const UserList& users)
 std::shared_ptr<FranchiseViewModel> FranchiseViewModelMapper::MapSingle(const FranchisePtr& franchise) {
   if (!franchise) return nullptr;
   auto model = std::make_shared<FranchiseViewModel>();
-  model->id = franchise->id;
-  model->userId = franchise->userId;
-  model->name = franchise->name;
-  model->tierPoints = franchise->tierPoints;
-  model->highestTierPoints = franchise->highestTierPoints;
-  const auto& current = _franchise->current();
-  model->isOwn = current && current->id == franchise->id;
+  MapInto(franchise, *model);
   return model;
+}
+
+void FranchiseViewModelMapper::MapInto(const FranchisePtr& franchise, FranchiseViewModel& model) {
+  model.id = franchise->id;
+  model.userId = franchise->userId;
+  model.name = franchise->name;
+  model.tierPoints = franchise->tierPoints;
+  model.highestTierPoints = franchise->highestTierPoints;
+  const auto& current = _franchise->current();
+  model.isOwn = current && current->id == franchise->id;
 }
 
 ViewModelList<FranchiseViewModel> FranchiseViewModelMapper::MapMany(const FranchiseList& franchises) {
